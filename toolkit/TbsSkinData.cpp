@@ -1,0 +1,29 @@
+#include "toolkit/TbsSkinData.h"
+
+#include "toolkit/TbsCompressedStoredSkin.h"
+
+TbsSkinData::TbsSkinData(QObject *parent)
+    : QObject(parent)
+{
+}
+
+TbsSkinData::~TbsSkinData() = default;
+
+void TbsSkinData::setCompressedStoredSkin(TbsCompressedStoredSkin *stored)
+{
+    m_stored = stored;
+    m_look.reset();
+    // Unpacking the stored bundle is filled in with the look itself.
+    emit lookChanged();
+}
+
+const SkinLook &TbsSkinData::look() const
+{
+    return m_look ? *m_look : fallbackLook();
+}
+
+const SkinLook &TbsSkinData::fallbackLook()
+{
+    static const SkinLook fallback;
+    return fallback;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "toolkit/SkinLook.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class TbsCompressedStoredSkin;
+
+// The look a window's skinned controls draw with. It unpacks a stored skin
+// when one is assigned; until then (or if unpacking fails) it serves the
+// plain fallback look, so controls always have something to draw with.
+class TbsSkinData : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TbsSkinData(QObject *parent = nullptr);
+    ~TbsSkinData() override;
+
+    // Unpacks the stored skin now (it is not read again later).
+    void setCompressedStoredSkin(TbsCompressedStoredSkin *stored);
+    TbsCompressedStoredSkin *compressedStoredSkin() const { return m_stored; }
+
+    bool isEmpty() const { return !m_look; }
+    const SkinLook &look() const;
+
+    // Controls without skin data of their own draw with this.
+    static const SkinLook &fallbackLook();
+
+signals:
+    void lookChanged();
+
+private:
+    QPointer<TbsCompressedStoredSkin> m_stored;
+    std::unique_ptr<SkinLook> m_look;
+};
