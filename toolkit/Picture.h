@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+// A picture as a picture area holds it: the encoded bytes of a built-in file
+// (JPEG, BMP or ICO, told apart by their signature), decoded the first time
+// the picture is drawn. Copies are cheap and share the one decoded image,
+// which is immutable and freed when the last copy goes; so assigning a
+// picture to another area never decodes it again, and no area can change what
+// another shows.
+class Picture
+{
+public:
+    enum class Kind { None, Jpeg, Bitmap, Icon, Decoded };
+
+    Picture() = default;
+    // `encoded` must stay valid while any copy lives (built-in data does).
+    Picture(QByteArrayView encoded, QSize naturalSize);
+    // A picture that is already decoded, e.g. one image picked from an icon.
+    static Picture fromImage(const QImage &image);
+
+    bool isNull() const { return !m_shared; }
+    Kind kind() const;
+    QSize size() const;
+
+    // The decoded image in Format_RGB32 (or ARGB32_Premultiplied for
+    // pictures with alpha); a null image if the data is corrupt.
+    const QImage &image() const;
+    bool isDecoded() const;
+    QString errorString() const;
+
+    // True when both pictures share the same decoded image.
+    bool sharesImageWith(const Picture &other) const { return m_shared == other.m_shared; }
+
+    // How many pictures have been decoded in this process; lets tests and
+    // benchmarks prove a draw reused an image instead of decoding it again.
+    static int decodeCount();
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// The one entry point that turns built-in picture bytes into an image:
+// JPEG through libjpeg-turbo, BMP and ICO through Qt's image readers.
+// Bad data gives a null image and an error text, never a crash.
+namespace PictureDecoder {
+
+enum class Format { Unknown, Jpeg, Bmp, Ico };
+
+Format sniff(QByteArrayView data);
+
+// Decodes the picture (for an icon: its largest image).
+QImage decode(QByteArrayView data, QString *error = nullptr);
+
+// For an icon: the image that fits `area` best (the largest that fits inside
+// it, preferring more colour depth; the smallest one if none fits).
+QImage decodeIconFitting(QByteArrayView data, QSize area, QString *error = nullptr);
+
+} // namespace PictureDecoder

@@ -1,0 +1,121 @@
+#include "toolkit/TImage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// Every pixel of the key colour becomes fully transparent.
+QImage keyOut(const QImage &image, QRgb key)
+{
+    QImage keyed = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    key |= 0xFF000000u;
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if (line[x] == key)
+                line[x] = 0;
+        }
+    }
+    return keyed;
+}
+
+} // namespace
+
+TImage::TImage(QWidget *parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void TImage::setPicture(const Picture &picture)
+{
+    m_picture = picture;
+    m_keyed = QImage();
+    followPictureSize();
+    update();
+}
+
+void TImage::setStretch(bool stretch)
+{
+    if (m_stretch == stretch)
+        return;
+    m_stretch = stretch;
+    update();
+}
+
+void TImage::setTransparent(bool transparent)
+{
+    if (m_transparent == transparent)
+        return;
+    m_transparent = transparent;
+    m_keyed = QImage();
+    update();
+}
+
+void TImage::setAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    followPictureSize();
+}
+
+QSize TImage::sizeHint() const
+{
+    return m_picture.isNull() ? QWidget::sizeHint() : m_picture.size();
+}
+
+void TImage::followPictureSize()
+{
+    if (m_autoSize && !m_picture.isNull())
+        resize(m_picture.size());
+}
+
+const QImage &TImage::imageToDraw()
+{
+    const QImage &image = m_picture.image();
+    if (!m_transparent || m_picture.kind() != Picture::Kind::Bitmap || image.isNull())
+        return image;
+    if (m_keyed.isNull())
+        m_keyed = keyOut(image, image.pixel(0, image.height() - 1));
+    return m_keyed;
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    const QImage &image = imageToDraw();
+    if (image.isNull())
+        return;
+    QPainter painter(this);
+    // No SmoothPixmapTransform: a stretched picture takes, for each screen
+    // pixel, the one nearest source pixel.
+    if (m_stretch)
+        painter.drawImage(rect(), image);
+    else
+        painter.drawImage(QPoint(0, 0), image);
+}
+
+void TImage::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    QWidget::mousePressEvent(event);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        m_pressed = false;
+    if (click)
+        emit clicked();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TImage::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMoved(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
