@@ -1,0 +1,42 @@
+#include "app/Application.h"
+
+#include "toolkit/Fonts.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("quorvik"));
+    setApplicationDisplayName(Title);
+    setApplicationVersion(QStringLiteral("3.0"));
+    installFontSubstitutions();
+    m_reportError = [](const QString &caption, const QString &message) {
+        QMessageBox::critical(QApplication::activeWindow(), caption, message);
+    };
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        report(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        report(QStringLiteral("An unexpected error occurred."));
+    }
+    return false;
+}
+
+void Application::report(const QString &message)
+{
+    // The message box runs its own event loop; a handler that fails again
+    // while it is up must not stack a second box on the first.
+    if (m_reporting)
+        return;
+    m_reporting = true;
+    m_reportError(Title, message);
+    m_reporting = false;
+}

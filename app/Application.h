@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+
+// The application object: its title, and the safety net for event handlers.
+// An exception that escapes any handler is reported in a message box
+// captioned with the title, and the event loop goes on.
+class Application : public QApplication
+{
+    Q_OBJECT
+public:
+    static inline const QString Title = QStringLiteral("Quorvik X6X/X7X edition v3.0 By TALORVEK");
+
+    using ErrorReporter = std::function<void(const QString &caption, const QString &message)>;
+
+    Application(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // Tests replace the message box with their own recorder.
+    void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }
+
+private:
+    void report(const QString &message);
+
+    ErrorReporter m_reportError;
+    bool m_reporting = false;
+};

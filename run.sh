@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts the viewer.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/packages.sh
+
+ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}"
+build_project -DQUORVIK_BUILD_TESTS=OFF
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: set DISPLAY (X11) or WAYLAND_DISPLAY to start the viewer." >&2
+  echo "The program is built at build/quorvik." >&2
+  exit 1
+fi
+exec ./build/quorvik

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test, headless.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/packages.sh
+
+ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_TEST_PACKAGES[@]}"
+build_project -DQUORVIK_BUILD_TESTS=ON
+ctest --test-dir build --output-on-failure -j "$(nproc)"
