@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// The raised, textured title label. It has no background of its own and
+// draws, into an off-screen image copied to the screen in one piece:
+// - the text centred: x = max(2, (width - textWidth) / 2), y = (height - textHeight) / 2;
+// - the text at (x+1, y+1) in the shadow colour, at (x-1, y-1) in the
+//   highlight colour, then at (x, y) in the window-text colour;
+// - the texture, stretched to the whole label by pixel dropping/repeating,
+//   replacing the face pixels of the letters (underline included).
+class TVrLabel : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+public:
+    static constexpr QRgb ShadowColor = 0xff0b79ca;    // RGB 11, 121, 202
+    static constexpr QRgb HighlightColor = 0xff808080; // the system grey
+
+    explicit TVrLabel(QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    void setTexture(const QImage &texture);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QString m_text;
+    QImage m_texture;
+};

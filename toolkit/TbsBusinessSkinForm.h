@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+class TbsSkinData;
+
+// The skinned frame of a top-level window. With FrameStyle::Skinned it makes
+// the window frameless and draws its own frame with the look: a caption bar
+// (caption text, system-menu button at the left; close, minimise and roll-up
+// at the right), a border that resizes the window, moving by dragging the
+// caption, roll-up by the button or a double-click on the caption, and the
+// skinned system menu (right click on the caption or the menu button).
+// Alt and Alt+letter are swallowed; Alt+F4 closes the window.
+// With FrameStyle::None the window keeps whatever frame it has and the
+// component only applies the translucency.
+class TbsBusinessSkinForm : public QObject
+{
+    Q_OBJECT
+public:
+    enum class FrameStyle { Skinned, None };
+
+    TbsBusinessSkinForm(QWidget *form, FrameStyle style);
+    ~TbsBusinessSkinForm() override;
+
+    void setSkinData(TbsSkinData *skinData);
+
+    // Where the window's controls go: inside the frame (the form itself with
+    // FrameStyle::None).
+    QWidget *clientArea() const;
+
+    // Opacity 0..255 applied each time the window is shown; 255 = opaque.
+    void setAlphaBlendValue(int value);
+
+    bool isRolledUp() const;
+    void rollUp();
+    void restore();        // from rolled up
+    void toggleRollUp();
+    void minimize();
+    void showSystemMenu(const QPoint &globalPos);
+
+private:
+    QPointer<QWidget> m_form;
+    QWidget *m_client = nullptr;
+    FrameStyle m_style;
+};

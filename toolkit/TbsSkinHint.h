@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+#include <functional>
+
+class QWidget;
+class QTimer;
+class TbsSkinData;
+class HintWindow;
+
+// Application-wide hints drawn in the look. While active it watches every
+// window of the application (an application event filter) and shows the hint
+// of the control under the pointer:
+// - the hinted control is the one under the pointer, or its nearest container
+//   with hints on; the text is its hint (QWidget::toolTip), or else the first
+//   non-empty hint among its containers; no text, no hint;
+// - it appears 500 ms after the pointer comes to rest, 100 ms when the pointer
+//   passes to another hinted control while a hint shows; the text is read at
+//   that moment;
+// - it hides after 2500 ms and does not come back while the pointer stays on
+//   that control (it may after the pointer leaves it, or a key or button press);
+// - it sits below the pointer, moved down by the cursor's height, and flips
+//   left/up at the screen's right/bottom edge; it never takes the focus.
+// Qt's own tooltips are suppressed while it is active.
+class TbsSkinHint : public QObject
+{
+    Q_OBJECT
+public:
+    using Clock = std::function<qint64()>; // milliseconds, monotonic
+
+    static constexpr int ShowDelayMs = 500;
+    static constexpr int PassDelayMs = 100;
+    static constexpr int HideDelayMs = 2500;
+
+    explicit TbsSkinHint(QObject *parent = nullptr);
+    ~TbsSkinHint() override;
+
+    void setSkinData(TbsSkinData *skinData);
+    void setActive(bool active);
+    bool isActive() const { return m_active; }
+
+    // Hints on/off for one control (the classic per-control switch).
+    static void setShowHint(QWidget *widget, bool on);
+    static bool showHint(const QWidget *widget);
+
+    // Qt cannot tell the pointer shape's height; 20 px suits the usual arrow.
+    void setCursorHeight(int height);
+    // Tests drive time by hand; the timer then only wakes poll().
+    void setClock(Clock clock);
+    void poll();
+
+    // What is on screen now (for tests and accessibility).
+    bool isHintVisible() const;
+    QString hintText() const;
+    QWidget *hintWindow() const;
+
+private:
+    bool m_active = false;
+};
