@@ -10,7 +10,9 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("quorvik"));
-    setApplicationDisplayName(Title);
+    // No display name: X11 would append it to every window's caption, and the
+    // preview's caption must read exactly as composed. The main window's
+    // caption is the title, which is what the task bar shows.
     setApplicationVersion(QStringLiteral("3.0"));
     installFontSubstitutions();
     m_reportError = [](const QString &caption, const QString &message) {

@@ -1,10 +1,10 @@
-#include <QApplication>
-#include <QWidget>
+#include "app/Application.h"
+#include "app/WindowSet.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.show();
+    Application app(argc, argv);
+    WindowSet windows;
+    windows.showMainWindow();
     return app.exec();
 }

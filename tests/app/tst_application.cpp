@@ -28,10 +28,9 @@ private slots:
         });
     }
 
-    void titleIsTheApplicationsName()
+    void noDisplayNameIsAppendedToCaptions()
     {
-        QCOMPARE(QGuiApplication::applicationDisplayName(),
-                 QStringLiteral("Quorvik X6X/X7X edition v3.0 By TALORVEK"));
+        QVERIFY(QGuiApplication::applicationDisplayName() == QGuiApplication::applicationName());
     }
 
     void exceptionInAClickHandlerIsReportedAndTheButtonStaysUsable()

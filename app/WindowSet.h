@@ -1,0 +1,16 @@
+#pragma once
+
+// The program's three windows: created hidden in a fixed order (the main
+// window, the preview, the about window), reachable through the global
+// references Form1, Form2 and about, and destroyed in the reverse order.
+class WindowSet
+{
+public:
+    WindowSet();
+    ~WindowSet();
+    WindowSet(const WindowSet &) = delete;
+    WindowSet &operator=(const WindowSet &) = delete;
+
+    // Shows only the main window, at its designed place, as the active window.
+    void showMainWindow();
+};

@@ -1,0 +1,84 @@
+#include "toolkit/TbsSkinButton.h"
+
+#include "toolkit/TbsCompressedStoredSkin.h" // TbsSkinData.h needs it complete
+#include "toolkit/TbsSkinData.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+TbsSkinButton::TbsSkinButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void TbsSkinButton::setSkinData(TbsSkinData *skinData)
+{
+    if (m_skinData)
+        disconnect(m_skinData, nullptr, this, nullptr);
+    m_skinData = skinData;
+    if (skinData)
+        connect(skinData, &TbsSkinData::lookChanged, this, &TbsSkinButton::followLookHeight);
+    followLookHeight();
+}
+
+void TbsSkinButton::setPlace(int left, int top, int width)
+{
+    const SkinLook &look = m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
+    setGeometry(left, top, width, look.buttonHeight());
+}
+
+QSize TbsSkinButton::sizeHint() const
+{
+    const SkinLook &look = m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
+    return QSize(fontMetrics().horizontalAdvance(text()) + 16, look.buttonHeight());
+}
+
+void TbsSkinButton::followLookHeight()
+{
+    const SkinLook &look = m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
+    resize(width(), look.buttonHeight());
+    update();
+}
+
+void TbsSkinButton::paintEvent(QPaintEvent *)
+{
+    const SkinLook &look = m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
+    SkinLook::State state;
+    if (m_hot)
+        state |= SkinLook::Hot;
+    if (isDown())
+        state |= SkinLook::Pressed;
+    if (hasFocus())
+        state |= SkinLook::Focused;
+    if (!isEnabled())
+        state |= SkinLook::Disabled;
+    QPainter painter(this);
+    look.drawButton(painter, rect(), state, text(), font());
+}
+
+void TbsSkinButton::keyPressEvent(QKeyEvent *event)
+{
+    // Qt's buttons click on Enter only as a dialog's default button; ours
+    // always do while focused, as desktop users expect.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void TbsSkinButton::enterEvent(QEnterEvent *event)
+{
+    m_hot = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void TbsSkinButton::leaveEvent(QEvent *event)
+{
+    m_hot = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}

@@ -1,0 +1,30 @@
+#include "toolkit/TbsSkinStdLabel.h"
+
+#include "toolkit/TbsCompressedStoredSkin.h" // TbsSkinData.h needs it complete
+#include "toolkit/TbsSkinData.h"
+
+TbsSkinStdLabel::TbsSkinStdLabel(QWidget *parent) : QLabel(parent)
+{
+    setAutoFillBackground(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    followLook();
+}
+
+void TbsSkinStdLabel::setSkinData(TbsSkinData *skinData)
+{
+    if (m_skinData)
+        disconnect(m_skinData, nullptr, this, nullptr);
+    m_skinData = skinData;
+    if (skinData)
+        connect(skinData, &TbsSkinData::lookChanged, this, &TbsSkinStdLabel::followLook);
+    followLook();
+}
+
+void TbsSkinStdLabel::followLook()
+{
+    const SkinLook &look = m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, look.windowTextColor());
+    setPalette(p);
+}

@@ -1,0 +1,202 @@
+#include "ui/Unit1.h"
+
+#include "catalogue/Catalogue.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TVrLabel.h"
+#include "toolkit/TbsBusinessSkinForm.h"
+#include "toolkit/TbsCompressedStoredSkin.h"
+#include "toolkit/TbsSkinButton.h"
+#include "toolkit/TbsSkinComboBox.h"
+#include "toolkit/TbsSkinData.h"
+#include "toolkit/TbsSkinHint.h"
+#include "toolkit/TbsSkinPanel.h"
+#include "toolkit/TbsSkinStdLabel.h"
+#include "ui/CataloguePicture.h"
+#include "ui/Unit2.h"
+#include "ui/WindowShow.h"
+#include "ui/abt.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QResource>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+const QString Caption = QStringLiteral("Quorvik X6X/X7X edition v3.0 By TALORVEK");
+const QRect OuterGeometry(207, 152, 455, 345);
+const QString StoredSkinName = QStringLiteral("AniMode.skn");
+const QString StoredSkinResource = QStringLiteral(":/look/AniMode.skn");
+
+QFont designFont(const QString &family, int points, bool bold = false, bool underline = false)
+{
+    QFont font(family, points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Caption);
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+
+    createLook();
+    createControls(bsBusinessSkinForm1->clientArea());
+    connectHandlers();
+    setGeometry(OuterGeometry);
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::createLook()
+{
+    bsCompressedStoredSkin1 = new TbsCompressedStoredSkin(this);
+    bsCompressedStoredSkin1->setObjectName(QStringLiteral("bsCompressedStoredSkin1"));
+    const QResource stored(StoredSkinResource);
+    bsCompressedStoredSkin1->setStoredSkin(
+        StoredSkinName, QByteArrayView(reinterpret_cast<const char *>(stored.data()), stored.size()));
+
+    bsSkinData1 = new TbsSkinData(this);
+    bsSkinData1->setObjectName(QStringLiteral("bsSkinData1"));
+    bsSkinData1->setCompressedStoredSkin(bsCompressedStoredSkin1);
+
+    bsBusinessSkinForm1 = new TbsBusinessSkinForm(this, TbsBusinessSkinForm::FrameStyle::Skinned);
+    bsBusinessSkinForm1->setObjectName(QStringLiteral("bsBusinessSkinForm1"));
+    bsBusinessSkinForm1->setSkinData(bsSkinData1);
+
+    bsSkinHint1 = new TbsSkinHint(this);
+    bsSkinHint1->setObjectName(QStringLiteral("bsSkinHint1"));
+    bsSkinHint1->setSkinData(bsSkinData1);
+    bsSkinHint1->setActive(true);
+}
+
+void TForm1::createControls(QWidget *client)
+{
+    VrLabel1 = new TVrLabel(client);
+    VrLabel1->setObjectName(QStringLiteral("VrLabel1"));
+    VrLabel1->setGeometry(79, 1, 283, 25);
+    VrLabel1->setFont(designFont(QStringLiteral("Arial"), 14, false, true));
+    VrLabel1->setTexture(pictureOf(Catalogue::decoration(Catalogue::Decoration::TitleTexture)).image());
+    VrLabel1->setText(InitialTitleText);
+
+    bsSkinPanel1 = new TbsSkinPanel(client);
+    bsSkinPanel1->setObjectName(QStringLiteral("bsSkinPanel1"));
+    bsSkinPanel1->setGeometry(1, 29, 153, 260);
+    bsSkinPanel1->setBorder(TbsSkinPanel::Border::Frame);
+    bsSkinPanel1->setSkinData(bsSkinData1);
+
+    bsSkinStdLabel1 = new TbsSkinStdLabel(bsSkinPanel1);
+    bsSkinStdLabel1->setObjectName(QStringLiteral("bsSkinStdLabel1"));
+    bsSkinStdLabel1->setGeometry(11, 8, 68, 13);
+    bsSkinStdLabel1->setFont(designFont(QStringLiteral("MS Sans Serif"), 8, false, true));
+    bsSkinStdLabel1->setText(QStringLiteral("Select Model :"));
+    bsSkinStdLabel1->setSkinData(bsSkinData1);
+
+    model1 = new TbsSkinComboBox(bsSkinPanel1);
+    model1->setObjectName(QStringLiteral("model1"));
+    model1->setSkinData(bsSkinData1);
+    model1->setGeometry(8, 29, 129, 22);
+    model1->setItems(Catalogue::texts());
+    model1->setText(QStringLiteral("A60"));
+    model1->setAccessibleName(QStringLiteral("Select Model"));
+
+    modelid = new TImage(bsSkinPanel1);
+    modelid->setObjectName(QStringLiteral("modelid"));
+    modelid->setGeometry(10, 60, 137, 181);
+    modelid->setTransparent(true);
+    modelid->setAccessibleName(QStringLiteral("Handset picture"));
+
+    bsSkinPanel2 = new TbsSkinPanel(client);
+    bsSkinPanel2->setObjectName(QStringLiteral("bsSkinPanel2"));
+    bsSkinPanel2->setGeometry(157, 29, 283, 278);
+    bsSkinPanel2->setBorder(TbsSkinPanel::Border::Lowered);
+    bsSkinPanel2->setSkinData(bsSkinData1);
+    bsSkinPanel2->hide();
+
+    Image1 = new TImage(bsSkinPanel2);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(4, 5, 271, 157);
+    Image1->setStretch(true);
+    Image1->setToolTip(InitialPictureHint);
+    TbsSkinHint::setShowHint(Image1, true);
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setAccessibleName(QStringLiteral("Test point picture"));
+
+    Label1 = new QLabel(bsSkinPanel2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(41, 166, 202, 13);
+    Label1->setFont(designFont(QStringLiteral("MS Sans Serif"), 8, true, true));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setText(QStringLiteral("CLICK ON TP FOR FULL PREVIEW"));
+    Label1->setAutoFillBackground(true);
+    Label1->setBackgroundRole(QPalette::Button);
+
+    bsSkinPanel3 = new TbsSkinPanel(bsSkinPanel2);
+    bsSkinPanel3->setObjectName(QStringLiteral("bsSkinPanel3"));
+    bsSkinPanel3->setGeometry(3, 182, 277, 93);
+    bsSkinPanel3->setBorder(TbsSkinPanel::Border::Raised);
+    bsSkinPanel3->setSkinData(bsSkinData1);
+
+    Image2 = new TImage(bsSkinPanel3);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(5, 5, 268, 82);
+    Image2->setPicture(pictureOf(Catalogue::decoration(Catalogue::Decoration::Banner)));
+    Image2->setAccessibleName(QStringLiteral("Banner"));
+
+    bsSkinButton1 = new TbsSkinButton(client);
+    bsSkinButton1->setObjectName(QStringLiteral("bsSkinButton1"));
+    bsSkinButton1->setSkinData(bsSkinData1);
+    bsSkinButton1->setText(QStringLiteral("About"));
+    bsSkinButton1->setPlace(18, 291, 118);
+
+    model1->setFocus();
+}
+
+void TForm1::connectHandlers()
+{
+    connect(model1, &TbsSkinComboBox::changed, this, &TForm1::model1Change);
+    connect(Image1, &TImage::mouseMoved, this, &TForm1::Image1MouseMove);
+    connect(Image1, &TImage::clicked, this, &TForm1::Image1Click);
+    connect(bsSkinButton1, &QAbstractButton::clicked, this, &TForm1::bsSkinButton1Click);
+}
+
+void TForm1::model1Change()
+{
+    modelid->repaint();
+    Image1->repaint();
+    VrLabel1->setText(QStringLiteral("SIEMENS ") + model1->text());
+    bsSkinPanel2->setVisible(true);
+    if (const ModelEntry *entry = Catalogue::findByText(model1->text().toLatin1())) {
+        Image1->setPicture(pictureOf(entry->testPoint));
+        modelid->setPicture(pictureOf(entry->identification));
+        Image1->setAccessibleDescription(model1->text());
+        modelid->setAccessibleDescription(model1->text());
+    }
+}
+
+void TForm1::Image1MouseMove()
+{
+    Image1->setToolTip(QStringLiteral("[") + model1->text() + QStringLiteral("]  Click For Full Zoom !!"));
+}
+
+void TForm1::Image1Click()
+{
+    showWindow(Form2);
+}
+
+void TForm1::bsSkinButton1Click()
+{
+    showWindow(about);
+}

@@ -1,0 +1,175 @@
+#include "ui/Unit2.h"
+
+#include "toolkit/TImage.h"
+#include "toolkit/TVrLabel.h"
+#include "toolkit/TbsSkinHint.h"
+#include "toolkit/TbsSkinPanel.h"
+#include "ui/Unit1.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QWindow>
+
+TForm2 *Form2 = nullptr;
+
+namespace {
+
+const QSize DesignedOuterSize(544, 375);
+const QPoint PanelPlace(8, 24);
+const QPoint PicturePlace(8, 5);
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Form2"));
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    setFont(font);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+
+    // The scroll area gives the automatic scroll bars: they appear only while
+    // the panel reaches past the client area.
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setWidgetResizable(false);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    m_canvas = new QWidget;
+    m_canvas->setObjectName(QStringLiteral("canvas"));
+    m_scrollArea->setWidget(m_canvas);
+    m_scrollArea->viewport()->setBackgroundRole(QPalette::Window);
+    m_canvas->installEventFilter(this);
+    m_scrollArea->viewport()->installEventFilter(this);
+
+    sPanel1 = new TbsSkinPanel(m_canvas);
+    sPanel1->setObjectName(QStringLiteral("sPanel1"));
+    sPanel1->setGeometry(QRect(PanelPlace, QSize(457, 257)));
+    if (Form1)
+        sPanel1->setSkinData(Form1->bsSkinData1);
+
+    Image1 = new TImage(sPanel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(QRect(PicturePlace, QSize(425, 228)));
+    TbsSkinHint::setShowHint(Image1, true);
+    Image1->setAccessibleName(QStringLiteral("Test point picture, natural size"));
+
+    m_canvas->resize(sPanel1->geometry().bottomRight().x() + 1, sPanel1->geometry().bottom() + 1);
+
+    connect(Image1, &TImage::mouseMoved, this, &TForm2::Image1MouseMove);
+    connect(Image1, &TImage::clicked, this, &TForm2::Image1Click);
+
+    resize(DesignedOuterSize);
+}
+
+TForm2::~TForm2()
+{
+    if (Form2 == this)
+        Form2 = nullptr;
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    // Spontaneous shows (restoring from the task bar) are not a new showing.
+    if (!event->spontaneous()) {
+        FormShow();
+        centreOnFirstShowing();
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm2::FormShow()
+{
+    const QString title = Form1 ? Form1->VrLabel1->text() : QString();
+    setWindowTitle(CaptionPrefix + title + QStringLiteral(" ]"));
+    if (Form1)
+        Image1->setPicture(Form1->Image1->picture());
+    Image1->setAutoSize(true);
+    fitToPicture();
+}
+
+// The panel holds the picture at (8, 5) and the window holds the panel at
+// (8, 24); both grow by those places so the whole picture shows without a
+// scroll bar. A window that would not fit the screen's work area is capped to
+// it, and the scroll bars reach the rest.
+void TForm2::fitToPicture()
+{
+    const QSize picture = Image1->size();
+    sPanel1->resize(PicturePlace.x() + picture.width(), PicturePlace.y() + picture.height());
+    const QSize content(PanelPlace.x() + sPanel1->width(), PanelPlace.y() + sPanel1->height());
+    m_canvas->resize(content);
+
+    QSize client = content;
+    if (const QScreen *screen = this->screen()) {
+        const QMargins frame = frameAllowance();
+        const QSize room = screen->availableGeometry().size().shrunkBy(frame);
+        client = client.boundedTo(room);
+    }
+    resize(client);
+    m_scrollArea->setGeometry(rect());
+}
+
+void TForm2::centreOnFirstShowing()
+{
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = size().grownBy(frameAllowance());
+    const int left = std::max(0, (area.width() - outer.width()) / 2);
+    const int top = std::max(0, (area.height() - outer.height()) / 2);
+    move(area.topLeft() + QPoint(left, top));
+}
+
+QMargins TForm2::frameAllowance() const
+{
+    const QMargins known = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return known.isNull() ? AssumedFrame : known;
+}
+
+void TForm2::resizeEvent(QResizeEvent *event)
+{
+    m_scrollArea->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+void TForm2::Image1MouseMove()
+{
+    const QString title = Form1 ? Form1->VrLabel1->text() : QString();
+    Image1->setToolTip(title + QStringLiteral(" [ Click to Close ]"));
+}
+
+void TForm2::Image1Click()
+{
+    close();
+}
+
+void TForm2::FormClick()
+{
+    close();
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_backgroundPressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto *widget = static_cast<QWidget *>(watched);
+        const bool click = m_backgroundPressed && mouse->button() == Qt::LeftButton
+                           && widget->rect().contains(mouse->position().toPoint());
+        m_backgroundPressed = false;
+        if (click) {
+            FormClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,158 @@
+#include "ui/abt.h"
+
+#include "catalogue/Catalogue.h"
+#include "toolkit/PictureDecoder.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TbsBusinessSkinForm.h"
+#include "toolkit/TbsSkinButton.h"
+#include "toolkit/TbsCompressedStoredSkin.h"
+#include "toolkit/TbsSkinData.h"
+#include "toolkit/TbsSkinPanel.h"
+#include "toolkit/TbsSkinStdLabel.h"
+#include "toolkit/TsLabel.h"
+#include "ui/ContactDetails.h"
+#include "ui/Unit1.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+Tabout *about = nullptr;
+
+namespace {
+
+const QColor ContactColor(Qt::blue);
+
+QFont designFont(bool bold = false, bool underline = false)
+{
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+// The icon's image that suits the area best, drawn unscaled from the top-left.
+Picture iconFitting(Catalogue::Decoration role, QSize area)
+{
+    return Picture::fromImage(PictureDecoder::decodeIconFitting(Catalogue::decoration(role).bytes, area));
+}
+
+} // namespace
+
+Tabout::Tabout(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("about"));
+    setWindowTitle(QStringLiteral("about"));
+    setFont(designFont());
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    resize(ClientSize);
+
+    bsSkinData1 = new TbsSkinData(this);
+    bsSkinData1->setObjectName(QStringLiteral("bsSkinData1"));
+    if (Form1)
+        bsSkinData1->setCompressedStoredSkin(Form1->bsCompressedStoredSkin1);
+
+    bsBusinessSkinForm1 = new TbsBusinessSkinForm(this, TbsBusinessSkinForm::FrameStyle::None);
+    bsBusinessSkinForm1->setObjectName(QStringLiteral("bsBusinessSkinForm1"));
+    bsBusinessSkinForm1->setSkinData(bsSkinData1);
+    bsBusinessSkinForm1->setAlphaBlendValue(Opacity);
+
+    createControls();
+}
+
+Tabout::~Tabout()
+{
+    if (about == this)
+        about = nullptr;
+}
+
+void Tabout::createControls()
+{
+    bsSkinPanel1 = new TbsSkinPanel(this);
+    bsSkinPanel1->setObjectName(QStringLiteral("bsSkinPanel1"));
+    bsSkinPanel1->setGeometry(4, 5, 324, 176);
+    bsSkinPanel1->setBorder(TbsSkinPanel::Border::Frame);
+    bsSkinPanel1->setSkinData(bsSkinData1);
+
+    bsSkinStdLabel1 = new TbsSkinStdLabel(bsSkinPanel1);
+    bsSkinStdLabel1->setObjectName(QStringLiteral("bsSkinStdLabel1"));
+    bsSkinStdLabel1->setGeometry(32, 8, 254, 13);
+    bsSkinStdLabel1->setFont(designFont(true));
+    bsSkinStdLabel1->setText(QStringLiteral("Quorvik X6x/X7x v3.0 By TALORVEK"));
+    bsSkinStdLabel1->setSkinData(bsSkinData1);
+
+    sLabel3 = new TsLabel(bsSkinPanel1);
+    sLabel3->setObjectName(QStringLiteral("sLabel3"));
+    sLabel3->move(8, 39);
+    sLabel3->setFont(designFont(false, true));
+    sLabel3->setText(QStringLiteral("Contact :"));
+
+    sLabel4 = createContactLabel("sLabel4", {9, 59}, QStringLiteral("E-mail : ") + ContactDetails::Email);
+
+    Image1 = new TImage(bsSkinPanel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(10, 80, 30, 28);
+    Image1->setPicture(iconFitting(Catalogue::Decoration::FirstMessenger, Image1->size()));
+    Image1->setAccessibleName(QStringLiteral("ICQ"));
+
+    sLabel5 = createContactLabel("sLabel5", {45, 87}, QStringLiteral("  ICQ :  ") + ContactDetails::Icq);
+
+    Image2 = new TImage(bsSkinPanel1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(8, 115, 34, 32);
+    Image2->setPicture(iconFitting(Catalogue::Decoration::SecondMessenger, Image2->size()));
+    Image2->setAccessibleName(QStringLiteral("Messenger"));
+
+    sLabel7 = createContactLabel("sLabel7", {49, 122}, QStringLiteral("Msn : ") + ContactDetails::Messenger);
+    sLabel6 = createContactLabel("sLabel6", {49, 152}, QStringLiteral("SMS : ") + ContactDetails::Phone);
+
+    bsSkinButton1 = new TbsSkinButton(bsSkinPanel1);
+    bsSkinButton1->setObjectName(QStringLiteral("bsSkinButton1"));
+    bsSkinButton1->setSkinData(bsSkinData1);
+    bsSkinButton1->setText(QStringLiteral("OK"));
+    bsSkinButton1->setPlace(232, 149, 79);
+    connect(bsSkinButton1, &QAbstractButton::clicked, this, &Tabout::bsSkinButton1Click);
+    bsSkinButton1->setFocus();
+}
+
+TsLabel *Tabout::createContactLabel(const char *name, QPoint place, const QString &text)
+{
+    auto *label = new TsLabel(bsSkinPanel1);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(place);
+    label->setFont(designFont(true));
+    label->setTextColor(ContactColor);
+    label->setText(text);
+    return label;
+}
+
+void Tabout::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        centreOnFirstShowing();
+    QWidget::showEvent(event);
+}
+
+// Centred on the whole desktop, measured from its origin, on the first showing
+// only; the window has no caption, so it stays where it first appeared.
+void Tabout::centreOnFirstShowing()
+{
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desktop = screen->virtualGeometry();
+    const int left = std::max(0, (desktop.width() - width()) / 2);
+    const int top = std::max(0, (desktop.height() - height()) / 2);
+    move(left, top);
+}
+
+void Tabout::bsSkinButton1Click()
+{
+    close();
+}

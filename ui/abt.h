@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+class TImage;
+class TbsBusinessSkinForm;
+class TbsSkinButton;
+class TbsSkinData;
+class TbsSkinPanel;
+class TbsSkinStdLabel;
+class TsLabel;
+
+// The about window: borderless, always on top, translucent; the program's
+// title and the maker's contact lines, and an OK button that hides it.
+class Tabout : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr QSize ClientSize{334, 190};
+    static constexpr int Opacity = 200; // of 255
+
+    explicit Tabout(QWidget *parent = nullptr);
+    ~Tabout() override;
+
+    TbsSkinData *bsSkinData1 = nullptr;
+    TbsBusinessSkinForm *bsBusinessSkinForm1 = nullptr;
+
+    TbsSkinPanel *bsSkinPanel1 = nullptr;
+    TbsSkinStdLabel *bsSkinStdLabel1 = nullptr;
+    TsLabel *sLabel3 = nullptr;
+    TsLabel *sLabel4 = nullptr;
+    TImage *Image1 = nullptr;
+    TsLabel *sLabel5 = nullptr;
+    TImage *Image2 = nullptr;
+    TsLabel *sLabel7 = nullptr;
+    TsLabel *sLabel6 = nullptr;
+    TbsSkinButton *bsSkinButton1 = nullptr;
+
+    void bsSkinButton1Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls();
+    TsLabel *createContactLabel(const char *name, QPoint place, const QString &text);
+    void centreOnFirstShowing();
+
+    bool m_shownBefore = false;
+};
+
+extern Tabout *about;
