@@ -1,5 +1,6 @@
 #include "toolkit/TbsBusinessSkinForm.h"
 
+#include <QEvent>
 #include <QWidget>
 
 TbsBusinessSkinForm::TbsBusinessSkinForm(QWidget *form, FrameStyle style)
@@ -18,7 +19,18 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(QWidget *form, FrameStyle style)
 TbsBusinessSkinForm::~TbsBusinessSkinForm() = default;
 void TbsBusinessSkinForm::setSkinData(TbsSkinData *) {}
 QWidget *TbsBusinessSkinForm::clientArea() const { return m_client; }
-void TbsBusinessSkinForm::setAlphaBlendValue(int) {}
+void TbsBusinessSkinForm::setAlphaBlendValue(int value)
+{
+    m_form->installEventFilter(this);
+    m_alpha = value;
+}
+
+bool TbsBusinessSkinForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form && event->type() == QEvent::Show)
+        m_form->setWindowOpacity(m_alpha / 255.0);
+    return QObject::eventFilter(watched, event);
+}
 bool TbsBusinessSkinForm::isRolledUp() const { return false; }
 void TbsBusinessSkinForm::rollUp() {}
 void TbsBusinessSkinForm::restore() {}

@@ -40,7 +40,11 @@ public:
     void minimize();
     void showSystemMenu(const QPoint &globalPos);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    int m_alpha = 255;
     QPointer<QWidget> m_form;
     QWidget *m_client = nullptr;
     FrameStyle m_style;

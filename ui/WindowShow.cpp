@@ -4,10 +4,12 @@
 
 void showWindow(QWidget *window)
 {
-    if (!window->isVisible())
-        window->show();
-    else if (window->isMinimized())
-        window->showNormal();
-    window->raise();
+    if (!window->isVisible()) {
+        window->show(); // a newly shown window comes up on top by itself
+    } else {
+        if (window->isMinimized())
+            window->showNormal();
+        window->raise();
+    }
     window->activateWindow();
 }

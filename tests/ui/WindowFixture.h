@@ -1,0 +1,59 @@
+#pragma once
+
+// The program's window set as the tests drive it: created like at start-up,
+// the main window shown and active, entries chosen through the selector.
+#include "app/WindowSet.h"
+#include "catalogue/Catalogue.h"
+#include "toolkit/PictureDecoder.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TVrLabel.h"
+#include "toolkit/TbsSkinComboBox.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/abt.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <memory>
+
+struct WindowFixture
+{
+    std::unique_ptr<WindowSet> windows = std::make_unique<WindowSet>();
+
+    WindowFixture()
+    {
+        windows->showMainWindow();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(Form1);
+    }
+
+    static int indexOf(const QString &text) { return Catalogue::texts().indexOf(text); }
+
+    static void choose(const QString &text) { Form1->model1->setItemIndex(indexOf(text)); }
+
+    // A left click in the middle of the main window's picture.
+    static void clickMainPicture()
+    {
+        QTest::mouseClick(Form1->Image1, Qt::LeftButton, {}, Form1->Image1->rect().center());
+    }
+
+    // A pointer movement over a widget, delivered straight to it (the pointer
+    // itself may be over another window of the fake screen).
+    static void moveOver(QWidget *widget, QPoint pos)
+    {
+        QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+
+    static QImage decoded(const PictureAsset &asset)
+    {
+        return PictureDecoder::decode(asset.bytes).convertToFormat(QImage::Format_RGB32);
+    }
+
+    static const ModelEntry &entry(const QString &text)
+    {
+        return *Catalogue::findByText(text.toLatin1());
+    }
+};

@@ -1,0 +1,166 @@
+// The about window: frameless, on top, translucent, centred on the desktop
+// on its first showing; its labels, icons and the OK button that hides it.
+#include "WindowFixture.h"
+
+#include "toolkit/Fonts.h"
+#include "toolkit/TbsSkinButton.h"
+#include "toolkit/TbsSkinPanel.h"
+#include "toolkit/TbsSkinStdLabel.h"
+#include "toolkit/TsLabel.h"
+#include "ui/ContactDetails.h"
+
+#include <QtTest>
+
+namespace {
+
+void openAbout()
+{
+    QTest::mouseClick(Form1->bsSkinButton1, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    about->activateWindow();
+    QTRY_VERIFY(about->bsSkinButton1->hasFocus());
+}
+
+} // namespace
+
+class TestAbt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+    void init() { m_fixture = std::make_unique<WindowFixture>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    void firstShowingIsCentredOnTheDesktop()
+    {
+        openAbout();
+        QCOMPARE(about->geometry(), QRect(345, 289, 334, 190));
+        QCOMPARE(about->frameGeometry(), about->geometry());
+    }
+
+    void laterShowingsStayWhereItWas()
+    {
+        openAbout();
+        about->move(10, 20);
+        about->close();
+        openAbout();
+        QCOMPARE(about->pos(), QPoint(10, 20));
+    }
+
+    void isFramelessOnTopAndTranslucentOnEveryShowing()
+    {
+        const Qt::WindowFlags flags = about->windowFlags();
+        QVERIFY(flags & Qt::FramelessWindowHint);
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
+        openAbout();
+        QCOMPARE(about->windowOpacity(), 200 / 255.0);
+        about->close();
+        about->setWindowOpacity(1.0);
+        openAbout();
+        QCOMPARE(about->windowOpacity(), 200 / 255.0);
+    }
+
+    void labelsReadTheirTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("contact");
+        QTest::newRow("contact") << "sLabel3" << QPoint(8, 39) << "Contact :" << false;
+        QTest::newRow("e-mail") << "sLabel4" << QPoint(9, 59) << "E-mail : " + ContactDetails::Email << true;
+        QTest::newRow("icq") << "sLabel5" << QPoint(45, 87) << "  ICQ :  " + ContactDetails::Icq << true;
+        QTest::newRow("msn") << "sLabel7" << QPoint(49, 122) << "Msn : " + ContactDetails::Messenger << true;
+        QTest::newRow("sms") << "sLabel6" << QPoint(49, 152) << "SMS : " + ContactDetails::Phone << true;
+    }
+
+    // Each label keeps its left and top, takes its text's size and sits on an
+    // opaque button-face box; the contact lines are blue and bold.
+    void labelsReadTheirTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, place);
+        QFETCH(QString, text);
+        QFETCH(bool, contact);
+        const auto *label = about->findChild<TsLabel *>(name);
+        QVERIFY2(label, qPrintable(name));
+        QCOMPARE(label->parentWidget(), about->bsSkinPanel1);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->pos(), place);
+        const QFontMetrics metrics(label->font());
+        QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+        QCOMPARE(label->font().bold(), contact);
+        QCOMPARE(label->font().underline(), !contact);
+        if (contact)
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        about->show();
+        const QImage grabbed = const_cast<TsLabel *>(label)->grab().toImage();
+        const QColor face = about->palette().color(QPalette::Button);
+        QCOMPARE(QColor(grabbed.pixel(grabbed.width() - 1, 0)), face);
+    }
+
+    void contactValuesReachNoOne()
+    {
+        QVERIFY(ContactDetails::Email.endsWith(QLatin1String("@example.com")));
+        QVERIFY(ContactDetails::Messenger.endsWith(QLatin1String("@example.com")));
+        QVERIFY(ContactDetails::Phone.contains(QLatin1String("555 01")));
+    }
+
+    void panelTitleAndButtonAreAtTheirPlaces()
+    {
+        QCOMPARE(about->bsSkinPanel1->geometry(), QRect(4, 5, 324, 176));
+        QCOMPARE(about->bsSkinStdLabel1->geometry(), QRect(32, 8, 254, 13));
+        QCOMPARE(about->bsSkinStdLabel1->text(), QStringLiteral("Quorvik X6x/X7x v3.0 By TALORVEK"));
+        QVERIFY(about->bsSkinStdLabel1->font().bold());
+        QCOMPARE(about->bsSkinButton1->pos(), QPoint(232, 149));
+        QCOMPARE(about->bsSkinButton1->width(), 79);
+        QCOMPARE(about->bsSkinButton1->text(), QStringLiteral("OK"));
+    }
+
+    // The best-fitting image of each icon, drawn unscaled from the top-left.
+    void iconsShowTheImageThatFitsTheirArea()
+    {
+        QCOMPARE(about->Image1->geometry(), QRect(10, 80, 30, 28));
+        QCOMPARE(about->Image2->geometry(), QRect(8, 115, 34, 32));
+        QCOMPARE(about->Image1->picture().size(), QSize(24, 24));
+        QCOMPARE(about->Image2->picture().size(), QSize(32, 32));
+        QVERIFY(about->Image1->picture().image().hasAlphaChannel());
+        QVERIFY(!about->Image1->stretch());
+    }
+
+    void okEnterAndSpaceHideIt_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("click") << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void okEnterAndSpaceHideIt()
+    {
+        QFETCH(int, key);
+        openAbout();
+        if (key == 0)
+            QTest::mouseClick(about->bsSkinButton1, Qt::LeftButton);
+        else
+            QTest::keyClick(about->bsSkinButton1, Qt::Key(key));
+        QVERIFY(!about->isVisible());
+        QVERIFY(Form1->isVisible());
+    }
+
+    void spaceActsOnRelease()
+    {
+        openAbout();
+        QTest::keyPress(about->bsSkinButton1, Qt::Key_Space);
+        QVERIFY(about->isVisible());
+        QTest::keyRelease(about->bsSkinButton1, Qt::Key_Space);
+        QVERIFY(!about->isVisible());
+    }
+
+private:
+    std::unique_ptr<WindowFixture> m_fixture;
+};
+
+QTEST_MAIN(TestAbt)
+#include "tst_abt.moc"
