@@ -1,3 +1,4 @@
+#include "toolkit/SkinBundle.h"
 #include "toolkit/SkinDescription.h"
 #include "toolkit/SkinLook.h"
 #include "toolkit/TbsCompressedStoredSkin.h"
@@ -64,7 +65,7 @@ void TestSkinLook::initTestCase()
     QVERIFY(m_stored.setStoredSkinFromResource(StoredLook));
     QCOMPARE(m_stored.fileName(), QStringLiteral("AniMode.skn"));
     m_bundle = m_stored.packedData().toByteArray();
-    QVERIFY(m_bundle.startsWith("qres"));
+    QVERIFY(SkinBundle::isWellFormed(m_bundle));
 }
 
 void TestSkinLook::storedLookShouldUnpackIndependentlyTwice()
@@ -169,6 +170,7 @@ void TestSkinLook::captionButtonsShouldLineUpInsideTheCaptionBar()
 void TestSkinLook::invalidBundleShouldFallBackWithoutCrashing_data()
 {
     QTest::addColumn<QByteArray>("bundle");
+    QTest::addColumn<bool>("wellFormed");
     const QByteArray real = m_stored.packedData().toByteArray();
     QByteArray badTree = real;
     badTree[11] = char(0x7F);   // tree offset far past the end
@@ -183,17 +185,20 @@ void TestSkinLook::invalidBundleShouldFallBackWithoutCrashing_data()
     QByteArray noDescription = real;
     noDescription.replace(utf16("skin.ini"), utf16("skin.xxx"));
     QVERIFY(noDescription != real);
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("garbage") << QByteArray(4096, 'x');
-    QTest::newRow("header only") << QByteArray("qres\0\0\0\3", 8);
-    QTest::newRow("half a bundle") << real.left(real.size() / 2);
-    QTest::newRow("tree offset out of range") << badTree;
-    QTest::newRow("not a look (no description)") << noDescription;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("garbage") << QByteArray(4096, 'x') << false;
+    QTest::newRow("header only") << QByteArray("qres\0\0\0\3", 8) << false;
+    QTest::newRow("half a bundle") << real.left(real.size() / 2) << false;
+    QTest::newRow("tree offset out of range") << badTree << false;
+    QTest::newRow("not a look (no description)") << noDescription << true;
 }
 
 void TestSkinLook::invalidBundleShouldFallBackWithoutCrashing()
 {
     QFETCH(QByteArray, bundle);
+    QFETCH(bool, wellFormed);
+    // Damaged bundles must be caught before QResource trusts their offsets.
+    QCOMPARE(SkinBundle::isWellFormed(bundle), wellFormed);
     TbsCompressedStoredSkin stored;
     stored.setStoredSkin(QStringLiteral("broken.skn"), bundle);
     TbsSkinData data;
