@@ -6,13 +6,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    // Pictures are set pixel by pixel, so no GUI platform is needed.
+    QCoreApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: lookgen <output folder>\n");
         return 2;
@@ -23,8 +24,12 @@ int main(int argc, char **argv)
         return 1;
     }
     const QList<LookParts::Sheet> sheets = LookParts::sheets();
+    constexpr int DotsPerMeter = 3780;   // 96 dpi, fixed so reruns give identical files
     for (const LookParts::Sheet &sheet : sheets) {
-        if (!sheet.image.save(folder.filePath(sheet.file), "PNG", 9)) {
+        QImage image = sheet.image;
+        image.setDotsPerMeterX(DotsPerMeter);
+        image.setDotsPerMeterY(DotsPerMeter);
+        if (!image.save(folder.filePath(sheet.file), "PNG", 9)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(sheet.file));
             return 1;
         }
