@@ -47,6 +47,7 @@ public:
     QColor windowTextColor() const;
     QColor highlightColor() const;   // selected list row
     QColor highlightTextColor() const;
+    QColor disabledTextColor() const;
 
     // Fonts the look gives; empty when it gives none (controls then use
     // their own fallback).
@@ -83,16 +84,23 @@ public:
     QMargins frameMargins() const; // left, caption+top, right, bottom
     void drawFrame(QPainter &painter, const QRect &windowRect, State state,
                    const QString &caption, const QFont &captionFont) const;
+    // Pressed and Hot win; otherwise a button without Active (or Disabled)
+    // draws in the inactive window's colours, like drawFrame.
     void drawCaptionButton(QPainter &painter, const QRect &rect, CaptionButton button,
                            State state) const;
     QSize captionButtonSize() const;
     QRegion frameMask(const QSize &windowSize) const; // shape of the window
+    // Where the look puts each caption button and the caption text in a
+    // window of `windowSize` (window coordinates).
+    QRect captionButtonRect(const QSize &windowSize, CaptionButton button) const;
+    QRect captionTextRect(const QSize &windowSize) const;
 
     // Menus (the skinned system menu).
     void drawMenuFrame(QPainter &painter, const QRect &rect) const;
     void drawMenuItem(QPainter &painter, const QRect &rect, bool highlighted, const QString &text,
                       const QString &shortcut, const QFont &font) const;
     void drawMenuSeparator(QPainter &painter, const QRect &rect) const;
+    QMargins menuFrameMargins() const;
 
 private:
     struct Data;

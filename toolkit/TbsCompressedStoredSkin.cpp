@@ -1,5 +1,8 @@
 #include "toolkit/TbsCompressedStoredSkin.h"
 
+#include <QFileInfo>
+#include <QResource>
+
 TbsCompressedStoredSkin::TbsCompressedStoredSkin(QObject *parent)
     : QObject(parent)
 {
@@ -9,4 +12,14 @@ void TbsCompressedStoredSkin::setStoredSkin(const QString &fileName, QByteArrayV
 {
     m_fileName = fileName;
     m_packed = packed;
+}
+
+bool TbsCompressedStoredSkin::setStoredSkinFromResource(const QString &resourcePath)
+{
+    const QResource resource(resourcePath);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return false;
+    setStoredSkin(QFileInfo(resourcePath).fileName(),
+                  QByteArrayView(resource.data(), resource.size()));
+    return true;
 }

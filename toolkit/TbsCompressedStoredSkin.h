@@ -14,6 +14,9 @@ public:
 
     // `packed` must stay valid for the lifetime of this object (built-in data).
     void setStoredSkin(const QString &fileName, QByteArrayView packed);
+    // Takes the packed bytes straight from an embedded, uncompressed resource
+    // such as ":/look/AniMode.skn" (no copy). False if there is no such resource.
+    bool setStoredSkinFromResource(const QString &resourcePath);
 
     QString fileName() const { return m_fileName; }
     QByteArrayView packedData() const { return m_packed; }

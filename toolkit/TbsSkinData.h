@@ -19,7 +19,10 @@ public:
     explicit TbsSkinData(QObject *parent = nullptr);
     ~TbsSkinData() override;
 
-    // Unpacks the stored skin now (it is not read again later).
+    // Unpacks the stored skin now: the bundle is mapped under a root of its
+    // own, every picture is decoded, and the bundle is unmapped again before
+    // this returns, so nothing is decompressed while painting. A missing or
+    // damaged bundle leaves the fallback look. Emits lookChanged().
     void setCompressedStoredSkin(TbsCompressedStoredSkin *stored);
     TbsCompressedStoredSkin *compressedStoredSkin() const { return m_stored; }
 

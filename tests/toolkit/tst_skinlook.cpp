@@ -1,0 +1,332 @@
+#include "toolkit/SkinBundle.h"
+#include "toolkit/SkinDescription.h"
+#include "toolkit/SkinLook.h"
+#include "toolkit/TbsCompressedStoredSkin.h"
+#include "toolkit/TbsSkinData.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <QImage>
+#include <QPainter>
+#include <QResource>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QString StoredLook = QStringLiteral(":/look/AniMode.skn");
+
+QImage paintedImage(QSize size, const std::function<void(QPainter &)> &paint)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paint(painter);
+    painter.end();
+    return image;
+}
+
+bool isBlue(const QColor &c)
+{
+    return c.alpha() == 255 && c.blue() > c.red() + 60 && c.blue() > c.green();
+}
+
+} // namespace
+
+class TestSkinLook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void storedLookShouldUnpackIndependentlyTwice();
+    void everyPictureTheDescriptionNamesShouldBePresent();
+    void geometryShouldSuitTheWindowsAndControls();
+    void captionButtonsShouldLineUpInsideTheCaptionBar();
+    void invalidBundleShouldFallBackWithoutCrashing_data();
+    void invalidBundleShouldFallBackWithoutCrashing();
+    void frameShouldPaintCaptionBarAndMaskShouldClearTopCorners();
+    void inactiveFrameShouldBeDimmerThanActive();
+    void panelBordersShouldLookAlike();
+    void buttonStatesShouldEachLookDifferent();
+    void stretchedPicturesShouldStayCrispUnderSmoothScaling();
+    void selectedListRowShouldShowHighlightWithLightText();
+    void lookShouldGiveNoFonts();
+
+private:
+    TbsCompressedStoredSkin m_stored;
+    QByteArray m_bundle;
+};
+
+void TestSkinLook::initTestCase()
+{
+    QVERIFY(m_stored.setStoredSkinFromResource(StoredLook));
+    QCOMPARE(m_stored.fileName(), QStringLiteral("AniMode.skn"));
+    m_bundle = m_stored.packedData().toByteArray();
+    QVERIFY(SkinBundle::isWellFormed(m_bundle));
+}
+
+void TestSkinLook::storedLookShouldUnpackIndependentlyTwice()
+{
+    auto mainData = std::make_unique<TbsSkinData>();
+    TbsSkinData aboutData;
+    QSignalSpy mainChanged(mainData.get(), &TbsSkinData::lookChanged);
+    QSignalSpy aboutChanged(&aboutData, &TbsSkinData::lookChanged);
+    mainData->setCompressedStoredSkin(&m_stored);
+    aboutData.setCompressedStoredSkin(&m_stored);
+    QCOMPARE(mainChanged.count(), 1);
+    QCOMPARE(aboutChanged.count(), 1);
+    QVERIFY(!mainData->isEmpty());
+    QVERIFY(!aboutData.isEmpty());
+    QVERIFY(&mainData->look() != &aboutData.look());
+
+    // The about window's look keeps drawing after the main one is gone.
+    const QImage before = paintedImage(QSize(60, 30), [&](QPainter &p) {
+        aboutData.look().drawButton(p, QRect(0, 0, 60, 21), SkinLook::Normal, {}, QFont());
+    });
+    mainData.reset();
+    const QImage after = paintedImage(QSize(60, 30), [&](QPainter &p) {
+        aboutData.look().drawButton(p, QRect(0, 0, 60, 21), SkinLook::Normal, {}, QFont());
+    });
+    QCOMPARE(after, before);
+    QVERIFY(after != paintedImage(QSize(60, 30), [](QPainter &p) {
+        TbsSkinData::fallbackLook().drawButton(p, QRect(0, 0, 60, 21), SkinLook::Normal, {},
+                                               QFont());
+    }));
+}
+
+void TestSkinLook::everyPictureTheDescriptionNamesShouldBePresent()
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(m_bundle.constData());
+    const QString root = QStringLiteral("/tst-skinlook");
+    QVERIFY(QResource::registerResource(bytes, root));
+    auto unregister = qScopeGuard([&] { QResource::unregisterResource(bytes, root); });
+
+    QFile file(u':' + root + QStringLiteral("/skin.ini"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const SkinDescription description = SkinDescription::parse(file.readAll());
+    const QStringList controls = {
+        "frame", "captionButton.systemMenu", "captionButton.rollUp", "captionButton.minimize",
+        "captionButton.close", "panel", "button", "comboBox", "comboArrow", "listFrame",
+        "listItem", "hint", "menuFrame", "menuItem", "menuSeparator"};
+    for (const QString &control : controls) {
+        const auto picture = description.value(control, QStringLiteral("picture"));
+        QVERIFY2(picture, qPrintable(control));
+        const QImage image(u':' + root + u'/' + *picture);
+        QVERIFY2(!image.isNull(), qPrintable(*picture));
+        for (const QString &key : description.keys(control)) {
+            if (key == QLatin1String("picture") || key == QLatin1String("margins"))
+                continue;
+            const auto area = description.rect(control, key);
+            QVERIFY2(area && image.rect().contains(*area), qPrintable(control + u'.' + key));
+        }
+    }
+}
+
+void TestSkinLook::geometryShouldSuitTheWindowsAndControls()
+{
+    TbsSkinData data;
+    data.setCompressedStoredSkin(&m_stored);
+    const SkinLook &look = data.look();
+    const QMargins frame = look.frameMargins();
+    QVERIFY(frame.top() >= 20 && frame.top() <= 26);
+    for (int side : {frame.left(), frame.right(), frame.bottom()})
+        QVERIFY(side >= 3 && side <= 5);
+    QVERIFY(look.captionHeight() <= frame.top());
+    QVERIFY(look.captionButtonSize().width() >= 16 && look.captionButtonSize().width() <= 18);
+    QCOMPARE(look.captionButtonSize().height(), look.captionButtonSize().width());
+    QVERIFY(look.buttonHeight() >= 19 && look.buttonHeight() <= 23);
+    QVERIFY(look.comboBoxHeight() >= 20 && look.comboBoxHeight() <= 22);
+    QCOMPARE(look.itemHeight(), 20);
+    QVERIFY(!look.listFrameMargins().isNull());
+    QVERIFY(look.hintMargins().left() > 0 && look.hintMargins().top() > 0);
+}
+
+void TestSkinLook::captionButtonsShouldLineUpInsideTheCaptionBar()
+{
+    TbsSkinData data;
+    data.setCompressedStoredSkin(&m_stored);
+    const SkinLook &look = data.look();
+    const QSize window(300, 200);
+    const QRect bar(0, 0, window.width(), look.captionHeight());
+    using B = SkinLook::CaptionButton;
+    QList<QRect> rects;
+    for (B button : {B::SystemMenu, B::RollUp, B::Minimize, B::Close}) {
+        const QRect r = look.captionButtonRect(window, button);
+        QCOMPARE(r.size(), look.captionButtonSize());
+        QVERIFY(bar.contains(r));
+        QVERIFY(!look.captionTextRect(window).intersects(r));
+        for (const QRect &other : rects)
+            QVERIFY(!other.intersects(r));
+        rects.append(r);
+    }
+    QVERIFY(rects[0].left() < rects[1].left());
+    QVERIFY(rects[1].right() < rects[2].left());
+    QVERIFY(rects[2].right() < rects[3].left());
+}
+
+void TestSkinLook::invalidBundleShouldFallBackWithoutCrashing_data()
+{
+    QTest::addColumn<QByteArray>("bundle");
+    QTest::addColumn<bool>("wellFormed");
+    const QByteArray real = m_stored.packedData().toByteArray();
+    QByteArray badTree = real;
+    badTree[11] = char(0x7F);   // tree offset far past the end
+    // Resource names are stored as big-endian UTF-16; renaming the description
+    // leaves a well-formed bundle that is not a look.
+    auto utf16 = [](const char *name) {
+        QByteArray bytes;
+        for (const char *c = name; *c; ++c)
+            bytes.append('\0').append(*c);
+        return bytes;
+    };
+    QByteArray noDescription = real;
+    noDescription.replace(utf16("skin.ini"), utf16("skin.xxx"));
+    QVERIFY(noDescription != real);
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("garbage") << QByteArray(4096, 'x') << false;
+    QTest::newRow("header only") << QByteArray("qres\0\0\0\3", 8) << false;
+    QTest::newRow("half a bundle") << real.left(real.size() / 2) << false;
+    QTest::newRow("tree offset out of range") << badTree << false;
+    QTest::newRow("not a look (no description)") << noDescription << true;
+}
+
+void TestSkinLook::invalidBundleShouldFallBackWithoutCrashing()
+{
+    QFETCH(QByteArray, bundle);
+    QFETCH(bool, wellFormed);
+    // Damaged bundles must be caught before QResource trusts their offsets.
+    QCOMPARE(SkinBundle::isWellFormed(bundle), wellFormed);
+    TbsCompressedStoredSkin stored;
+    stored.setStoredSkin(QStringLiteral("broken.skn"), bundle);
+    TbsSkinData data;
+    QSignalSpy changed(&data, &TbsSkinData::lookChanged);
+    data.setCompressedStoredSkin(&stored);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(data.isEmpty());
+    QCOMPARE(&data.look(), &TbsSkinData::fallbackLook());
+    const QImage image = paintedImage(QSize(120, 80), [&](QPainter &p) {
+        data.look().drawFrame(p, QRect(0, 0, 120, 80), SkinLook::Active, "x", QFont());
+        data.look().drawButton(p, QRect(10, 30, 60, 21), SkinLook::Hot, "OK", QFont());
+    });
+    QCOMPARE(image.pixelColor(60, 60), data.look().faceColor());
+}
+
+void TestSkinLook::frameShouldPaintCaptionBarAndMaskShouldClearTopCorners()
+{
+    TbsSkinData data;
+    data.setCompressedStoredSkin(&m_stored);
+    const SkinLook &look = data.look();
+    const QSize window(240, 160);
+    const QImage image = paintedImage(window, [&](QPainter &p) {
+        look.drawFrame(p, QRect(QPoint(), window), SkinLook::Active, QString(), QFont());
+    });
+    for (int y : {4, look.captionHeight() / 2, look.captionHeight() - 4})
+        QVERIFY2(isBlue(image.pixelColor(window.width() / 2, y)), qPrintable(QString::number(y)));
+    const QPoint client = QRect(QPoint(), window).marginsRemoved(look.frameMargins()).center();
+    QCOMPARE(image.pixelColor(client), look.faceColor());
+    QVERIFY(isBlue(image.pixelColor(1, window.height() / 2)));
+
+    const QRegion mask = look.frameMask(window);
+    QVERIFY(!mask.contains(QPoint(0, 0)));
+    QVERIFY(!mask.contains(QPoint(window.width() - 1, 0)));
+    QVERIFY(mask.contains(QPoint(window.width() / 2, 0)));
+    QVERIFY(mask.contains(QPoint(0, window.height() - 1)));
+    QVERIFY(mask.contains(QPoint(window.width() - 1, window.height() - 1)));
+    // The picture leaves the masked corners empty too.
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+}
+
+void TestSkinLook::inactiveFrameShouldBeDimmerThanActive()
+{
+    TbsSkinData data;
+    data.setCompressedStoredSkin(&m_stored);
+    const QSize window(200, 100);
+    auto captionColor = [&](SkinLook::State state) {
+        return paintedImage(window, [&](QPainter &p) {
+                   data.look().drawFrame(p, QRect(QPoint(), window), state, QString(), QFont());
+               })
+            .pixelColor(100, 12);
+    };
+    QVERIFY(captionColor(SkinLook::Normal).hsvSaturation()
+            < captionColor(SkinLook::Active).hsvSaturation());
+}
+
+void TestSkinLook::panelBordersShouldLookAlike()
+{
+    TbsSkinData data;
+    data.setCompressedStoredSkin(&m_stored);
+    const SkinLook &look = data.look();
+    auto panel = [&](SkinLook::PanelBorder border) {
+        return paintedImage(QSize(80, 50), [&](QPainter &p) {
+            look.drawPanel(p, QRect(0, 0, 80, 50), border);
+        });
+    };
+    const QImage frame = panel(SkinLook::PanelBorder::Frame);
+    QCOMPARE(panel(SkinLook::PanelBorder::Lowered), frame);
+    QCOMPARE(panel(SkinLook::PanelBorder::Raised), frame);
+    QCOMPARE(frame.pixelColor(40, 25), look.faceColor());
+    QVERIFY(frame.pixelColor(0, 25).lightness() < look.faceColor().lightness() - 40);
+}
+
+void TestSkinLook::buttonStatesShouldEachLookDifferent()
+{
+    TbsSkinData data;
+    data.setCompressedStoredSkin(&m_stored);
+    const QRect rect(0, 0, 75, data.look().buttonHeight());
+    QList<QImage> seen;
+    for (SkinLook::State state : {SkinLook::State(SkinLook::Normal), SkinLook::State(SkinLook::Hot),
+                                  SkinLook::State(SkinLook::Pressed),
+                                  SkinLook::State(SkinLook::Focused),
+                                  SkinLook::State(SkinLook::Disabled)}) {
+        const QImage image = paintedImage(rect.size(), [&](QPainter &p) {
+            data.look().drawButton(p, rect, state, QStringLiteral("OK"), QFont());
+        });
+        QVERIFY2(!seen.contains(image), qPrintable(QString::number(int(state))));
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);   // rounded corner
+        seen.append(image);
+    }
+}
+
+void TestSkinLook::stretchedPicturesShouldStayCrispUnderSmoothScaling()
+{
+    TbsSkinData data;
+    data.setCompressedStoredSkin(&m_stored);
+    auto draw = [&](bool smooth) {
+        return paintedImage(QSize(300, 240), [&](QPainter &p) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+            data.look().drawFrame(p, QRect(0, 0, 300, 200), SkinLook::Active, {}, QFont());
+            data.look().drawButton(p, QRect(10, 205, 130, 33), SkinLook::Hot, {}, QFont());
+        });
+    };
+    QCOMPARE(draw(true), draw(false));
+}
+
+void TestSkinLook::selectedListRowShouldShowHighlightWithLightText()
+{
+    TbsSkinData data;
+    data.setCompressedStoredSkin(&m_stored);
+    const SkinLook &look = data.look();
+    const QRect row(0, 0, 160, look.itemHeight());
+    const QImage image = paintedImage(row.size(), [&](QPainter &p) {
+        look.drawListItem(p, row, true, QStringLiteral("MMMMMMMM"), QFont());
+    });
+    QVERIFY(isBlue(image.pixelColor(row.width() - 4, row.height() / 2)));
+    int light = 0;
+    for (int x = 0; x < row.width() / 2; ++x)
+        light += image.pixelColor(x, row.height() / 2).lightness() > 220;
+    QVERIFY2(light > 3, "the row's text should be drawn in the light highlight text colour");
+}
+
+void TestSkinLook::lookShouldGiveNoFonts()
+{
+    TbsSkinData data;
+    data.setCompressedStoredSkin(&m_stored);
+    QVERIFY(!data.look().captionFont());
+    QVERIFY(!data.look().selectorFont());
+}
+
+QTEST_MAIN(TestSkinLook)
+#include "tst_skinlook.moc"
