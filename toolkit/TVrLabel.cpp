@@ -1,30 +1,136 @@
 #include "toolkit/TVrLabel.h"
 
+#include <QEvent>
 #include <QPainter>
 
-TVrLabel::TVrLabel(QWidget *parent) : QWidget(parent) {}
+#include <algorithm>
+
+namespace {
+
+// The lettering never starts closer than this to the left edge, even when
+// the text is wider than the label.
+constexpr int MinTextLeft = 2;
+// How far the shadow and the highlight sit from the face, diagonally.
+constexpr int RaiseOffset = 1;
+
+const QPoint ShadowOffset(RaiseOffset, RaiseOffset);
+const QPoint HighlightOffset(-RaiseOffset, -RaiseOffset);
+
+} // namespace
+
+TVrLabel::TVrLabel(QWidget *parent) : QWidget(parent)
+{
+    // No WA_OpaquePaintEvent and no auto-fill: Qt paints the parent under
+    // us, and the composed image is transparent outside the lettering.
+}
 
 void TVrLabel::setText(const QString &text)
 {
     if (text == m_text)
         return;
     m_text = text;
-    update();
+    setAccessibleName(text);
+    invalidate();
 }
 
 void TVrLabel::setTexture(const QImage &texture)
 {
     m_texture = texture;
-    update();
+    m_stretchedTexture = QImage();
+    invalidate();
 }
 
 void TVrLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawText(rect(), Qt::AlignCenter, m_text);
+    painter.drawImage(0, 0, composed());
 }
 
 void TVrLabel::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        invalidate();
     QWidget::changeEvent(event);
+}
+
+void TVrLabel::resizeEvent(QResizeEvent *event)
+{
+    m_stretchedTexture = QImage();
+    invalidate();
+    QWidget::resizeEvent(event);
+}
+
+void TVrLabel::invalidate()
+{
+    m_composed = QImage();
+    update();
+}
+
+// Without antialiasing every lettering pixel is wholly face, shadow or
+// highlight, so the texture replaces the face exactly and edges stay crisp.
+QFont TVrLabel::letteringFont() const
+{
+    QFont lettering = font();
+    lettering.setStyleStrategy(QFont::NoAntialias);
+    return lettering;
+}
+
+QPoint TVrLabel::textOrigin() const
+{
+    const QFontMetrics metrics(letteringFont());
+    const int x = std::max(MinTextLeft, (width() - metrics.horizontalAdvance(m_text)) / 2);
+    const int y = (height() - metrics.height()) / 2;
+    return {x, y};
+}
+
+const QImage &TVrLabel::composed()
+{
+    if (!m_composed.isNull() || size().isEmpty())
+        return m_composed;
+    m_composed = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    m_composed.fill(Qt::transparent);
+    QPainter painter(&m_composed);
+    const QPoint origin = textOrigin();
+    drawRaisedText(painter, origin);
+    drawTexturedFace(painter, origin);
+    return m_composed;
+}
+
+void TVrLabel::drawRaisedText(QPainter &painter, QPoint origin) const
+{
+    drawLayer(painter, origin + ShadowOffset, QColor::fromRgb(ShadowColor));
+    drawLayer(painter, origin + HighlightOffset, QColor::fromRgb(HighlightColor));
+    drawLayer(painter, origin, palette().color(QPalette::WindowText));
+}
+
+// The face is drawn again as an opaque mask, filled with the texture through
+// SourceIn and laid over the plain face, so only face pixels change.
+void TVrLabel::drawTexturedFace(QPainter &painter, QPoint origin)
+{
+    if (m_texture.isNull())
+        return;
+    QImage face(size(), QImage::Format_ARGB32_Premultiplied);
+    face.fill(Qt::transparent);
+    QPainter facePainter(&face);
+    drawLayer(facePainter, origin, Qt::black);
+    facePainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    facePainter.drawImage(0, 0, stretchedTexture());
+    facePainter.end();
+    painter.drawImage(0, 0, face);
+}
+
+const QImage &TVrLabel::stretchedTexture()
+{
+    if (m_stretchedTexture.isNull())
+        m_stretchedTexture = m_texture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return m_stretchedTexture;
+}
+
+// origin is the top-left corner of the text line, as the centring rule gives it.
+void TVrLabel::drawLayer(QPainter &painter, QPoint origin, const QColor &color) const
+{
+    const QFont lettering = letteringFont();
+    painter.setFont(lettering);
+    painter.setPen(color);
+    painter.drawText(origin + QPoint(0, QFontMetrics(lettering).ascent()), m_text);
 }

@@ -10,6 +10,10 @@
 //   highlight colour, then at (x, y) in the window-text colour;
 // - the texture, stretched to the whole label by pixel dropping/repeating,
 //   replacing the face pixels of the letters (underline included).
+//
+// The off-screen image is transparent outside the lettering, so whatever
+// the parent paints shows through; it is kept until the text, font, size,
+// palette or texture changes.
 class TVrLabel : public QWidget
 {
     Q_OBJECT
@@ -27,8 +31,20 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QFont letteringFont() const;
+    QPoint textOrigin() const;
+    void invalidate();
+    const QImage &composed();
+    const QImage &stretchedTexture();
+    void drawRaisedText(QPainter &painter, QPoint origin) const;
+    void drawTexturedFace(QPainter &painter, QPoint origin);
+    void drawLayer(QPainter &painter, QPoint origin, const QColor &color) const;
+
     QString m_text;
     QImage m_texture;
+    QImage m_composed;         // null when it must be rebuilt
+    QImage m_stretchedTexture; // null when it must be rebuilt
 };
