@@ -195,7 +195,6 @@ void TbsSkinHint::showNow(qint64 now)
     m_window->setText(text);
     m_window->move(placement(m_window->size()));
     m_window->show();
-    m_window->raise();
     m_phase = Phase::Showing;
     m_hideAt = now + HideDelayMs;
 }
