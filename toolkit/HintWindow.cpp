@@ -36,7 +36,6 @@ HintWindow::HintWindow(QWidget *parent)
 {
     installAccessibleFactoryOnce();
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -112,7 +112,7 @@ void TbsSkinHint::poll()
     if (!m_active)
         return;
     const qint64 now = m_clock();
-    if (!m_control && m_phase != Phase::Idle)
+    if (m_phase != Phase::Idle && !(m_control && m_control->isVisible()))
         reset(); // the control went away under the pointer
     if (m_phase == Phase::Waiting && now >= m_showAt)
         showNow(now);
@@ -229,9 +229,8 @@ void TbsSkinHint::scheduleWake(qint64 now)
 
 QWidget *TbsSkinHint::widgetUnder(const QPoint &globalPos) const
 {
-    QWidget *widget = QApplication::widgetAt(globalPos);
-    if (!widget || widget->window() != m_window.get())
-        return widget;
+    if (!m_window->isVisible() || !m_window->geometry().contains(globalPos))
+        return QApplication::widgetAt(globalPos);
     // The hint itself may lie over the pointer after flipping up; look past it.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
@@ -262,8 +261,6 @@ QPoint TbsSkinHint::placement(const QSize &size) const
 
 QWidget *TbsSkinHint::hintedControl(QWidget *widget)
 {
-    if (widget && widget->window()->inherits("HintWindow"))
-        return nullptr;
     while (widget && !showHint(widget))
         widget = widget->parentWidget();
     return widget;

@@ -371,6 +371,38 @@ private slots:
         QVERIFY2(screen.contains(hint), "the hint must stay on the screen");
     }
 
+    void pointerOnAFlippedHintKeepsItsControl()
+    {
+        Scene scene(QRect(0, 60, 1024, 708));
+        scene.right->setGeometry(scene.form.rect());
+        scene.right->raise();
+        QVERIFY(scene.exposed());
+        const QPoint pointer(300, 750);
+        Scene::moveTo(scene.right, scene.right->mapFromGlobal(pointer));
+        scene.adv(TbsSkinHint::ShowDelayMs);
+        const QRect hint = scene.hint.hintWindow()->geometry();
+        QVERIFY(hint.bottom() < 768 && hint.top() > pointer.y() - 20);
+
+        const QPoint onHint = hint.center();
+        Scene::moveTo(scene.right, scene.right->mapFromGlobal(onHint));
+        QVERIFY2(scene.hint.isHintVisible(), "the hint must not hide itself by lying under the pointer");
+        scene.adv(TbsSkinHint::HideDelayMs);
+        QVERIFY(!scene.hint.isHintVisible());
+        Scene::moveTo(scene.right, scene.right->mapFromGlobal(onHint + QPoint(3, 1)));
+        scene.adv(TbsSkinHint::ShowDelayMs);
+        QVERIFY2(!scene.hint.isHintVisible(), "still on the same control: no return");
+    }
+
+    void hiddenControlLosesItsPendingHint()
+    {
+        Scene scene;
+        QVERIFY(scene.exposed());
+        Scene::moveTo(scene.left);
+        scene.left->hide();
+        scene.adv(TbsSkinHint::ShowDelayMs);
+        QVERIFY(!scene.hint.isHintVisible());
+    }
+
     void hintNeverTakesFocusOrActivates()
     {
         Scene scene;
