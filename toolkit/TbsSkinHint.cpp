@@ -1,8 +1,6 @@
 #include "toolkit/TbsSkinHint.h"
 
 #include "toolkit/HintWindow.h"
-#include "toolkit/TbsCompressedStoredSkin.h" // TbsSkinData.h keeps a QPointer to it
-#include "toolkit/TbsSkinData.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -55,7 +53,6 @@ TbsSkinHint::~TbsSkinHint()
 
 void TbsSkinHint::setSkinData(TbsSkinData *skinData)
 {
-    m_skinData = skinData;
     m_window->setSkinData(skinData);
 }
 
@@ -114,9 +111,9 @@ void TbsSkinHint::poll()
     const qint64 now = m_clock();
     if (m_phase != Phase::Idle && !(m_control && m_control->isVisible()))
         reset(); // the control went away under the pointer
-    if (m_phase == Phase::Waiting && now >= m_showAt)
+    if (m_phase == Phase::Waiting && now >= m_showAt) {
         showNow(now);
-    else if (m_phase == Phase::Showing && now >= m_hideAt) {
+    } else if (m_phase == Phase::Showing && now >= m_hideAt) {
         hideWindow();
         m_phase = Phase::Spent;
     }

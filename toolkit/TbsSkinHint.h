@@ -23,6 +23,8 @@ class HintWindow;
 //   that moment;
 // - it hides after 2500 ms and does not come back while the pointer stays on
 //   that control (it may after the pointer leaves it, or a key or button press);
+// - a key, button or wheel hides a showing hint and starts the wait again;
+//   leaving the application's windows hides it;
 // - it sits below the pointer, moved down by the cursor's height, and flips
 //   left/up at the screen's right/bottom edge; it never takes the focus.
 // Qt's own tooltips are suppressed while it is active.
@@ -91,7 +93,6 @@ private:
     Clock m_clock;
     QTimer *m_wakeTimer = nullptr;
     std::unique_ptr<HintWindow> m_window;
-    QPointer<TbsSkinData> m_skinData;
     QPointer<QWidget> m_control;
     Phase m_phase = Phase::Idle;
     bool m_quickPass = false; // the next hint follows one that was showing

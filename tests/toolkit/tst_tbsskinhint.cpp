@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
 
 // Spots on the 1024 x 768 test screen.
 const QPoint NowhereSpot(1000, 20); // outside every window of a Scene
 const QRect FormGeometry(100, 100, 400, 300);
+const QRect ScreenBelowTop(0, 60, 1024, 708); // leaves NowhereSpot free
+const QRect ScreenGeometry(0, 0, 1024, 768);
 
 // Stands in for the program's pictures: the hint changes in the mouse-move
 // handler, which runs after the hint's application filter has seen the move.
@@ -67,13 +67,19 @@ struct Scene
     TbsSkinHint hint;
     qint64 now = 1000;
 
-    explicit Scene(const QRect &geometry = FormGeometry)
+    enum Layout { SideBySide, RightFillsScreen };
+
+    explicit Scene(Layout layout = SideBySide)
     {
-        form.setGeometry(geometry);
+        form.setGeometry(layout == SideBySide ? FormGeometry : ScreenBelowTop);
         left = hintedChild(&form, QRect(10, 10, 100, 100), QStringLiteral("left hint"));
         right = hintedChild(&form, QRect(110, 10, 100, 100), QStringLiteral("right hint"));
         bare = new QWidget(&form);
         bare->setGeometry(10, 150, 100, 100);
+        if (layout == RightFillsScreen) {
+            right->setGeometry(form.rect());
+            right->raise();
+        }
         hint.setClock([this] { return now; });
         hint.setActive(true);
         park();
@@ -114,6 +120,8 @@ bool closeTo(QRgb a, QRgb b, int tolerance = 80)
            && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
+enum class Approach { Rest, PassFromShownHint, PassThroughGap };
+
 enum class Interruption { KeyPress, ButtonPress, Wheel, LeaveAndReturn };
 
 void interrupt(Scene &scene, Interruption how)
@@ -141,6 +149,7 @@ void interrupt(Scene &scene, Interruption how)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Approach)
 Q_DECLARE_METATYPE(Interruption)
 
 class TestTbsSkinHint : public QObject
@@ -152,32 +161,35 @@ private slots:
 
     void hintAppearsAfterDelay_data()
     {
-        QTest::addColumn<bool>("passingFromShownHint");
+        QTest::addColumn<Approach>("approach");
         QTest::addColumn<int>("elapsed");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("rest 499 ms") << false << 499 << false;
-        QTest::newRow("rest 500 ms") << false << 500 << true;
-        QTest::newRow("pass 99 ms") << true << 99 << false;
-        QTest::newRow("pass 100 ms") << true << 100 << true;
+        QTest::newRow("rest 499 ms") << Approach::Rest << 499 << false;
+        QTest::newRow("rest 500 ms") << Approach::Rest << 500 << true;
+        QTest::newRow("pass 99 ms") << Approach::PassFromShownHint << 99 << false;
+        QTest::newRow("pass 100 ms") << Approach::PassFromShownHint << 100 << true;
+        QTest::newRow("through a gap 499 ms") << Approach::PassThroughGap << 499 << false;
+        QTest::newRow("through a gap 500 ms") << Approach::PassThroughGap << 500 << true;
     }
 
     void hintAppearsAfterDelay()
     {
-        QFETCH(bool, passingFromShownHint);
+        QFETCH(Approach, approach);
         QFETCH(int, elapsed);
         QFETCH(bool, shown);
         Scene scene;
         QVERIFY(scene.exposed());
-        if (passingFromShownHint) {
+        if (approach != Approach::Rest) {
             scene.showOn(scene.left);
             QVERIFY(scene.hint.isHintVisible());
         }
+        if (approach == Approach::PassThroughGap)
+            Scene::moveTo(scene.bare);
         Scene::moveTo(scene.right);
         QVERIFY2(!scene.hint.isHintVisible(), "the old hint must go when the pointer passes on");
         scene.adv(elapsed);
         QCOMPARE(scene.hint.isHintVisible(), shown);
-        if (shown)
-            QCOMPARE(scene.hint.hintText(), QStringLiteral("right hint"));
+        QCOMPARE(scene.hint.hintText(), shown ? QStringLiteral("right hint") : QString());
     }
 
     void waitCountsFromWhenThePointerComesToRest()
@@ -190,19 +202,6 @@ private slots:
         scene.adv(TbsSkinHint::ShowDelayMs - 1);
         QVERIFY(!scene.hint.isHintVisible());
         scene.adv(1);
-        QVERIFY(scene.hint.isHintVisible());
-    }
-
-    void passingThroughAGapNeedsTheFullDelay()
-    {
-        Scene scene;
-        QVERIFY(scene.exposed());
-        scene.showOn(scene.left);
-        Scene::moveTo(scene.bare);
-        Scene::moveTo(scene.right);
-        scene.adv(TbsSkinHint::PassDelayMs);
-        QVERIFY(!scene.hint.isHintVisible());
-        scene.adv(TbsSkinHint::ShowDelayMs - TbsSkinHint::PassDelayMs);
         QVERIFY(scene.hint.isHintVisible());
     }
 
@@ -352,9 +351,7 @@ private slots:
         QFETCH(bool, flipLeft);
         QFETCH(bool, flipUp);
 
-        Scene scene(QRect(0, 60, 1024, 708));
-        scene.right->setGeometry(scene.form.rect());
-        scene.right->raise();
+        Scene scene(Scene::RightFillsScreen);
         scene.hint.setCursorHeight(cursorHeight);
         QVERIFY(scene.exposed());
 
@@ -367,25 +364,22 @@ private slots:
                               flipUp ? pointer.y() + cursorHeight - hint.height() - gap
                                      : pointer.y() + cursorHeight);
         QCOMPARE(hint.topLeft(), expected);
-        const QRect screen(0, 0, 1024, 768);
-        QVERIFY2(screen.contains(hint), "the hint must stay on the screen");
+        QVERIFY2(ScreenGeometry.contains(hint), "the hint must stay on the screen");
     }
 
     void pointerOnAFlippedHintKeepsItsControl()
     {
-        Scene scene(QRect(0, 60, 1024, 708));
-        scene.right->setGeometry(scene.form.rect());
-        scene.right->raise();
+        Scene scene(Scene::RightFillsScreen);
         QVERIFY(scene.exposed());
         const QPoint pointer(300, 750);
         Scene::moveTo(scene.right, scene.right->mapFromGlobal(pointer));
         scene.adv(TbsSkinHint::ShowDelayMs);
         const QRect hint = scene.hint.hintWindow()->geometry();
-        QVERIFY(hint.bottom() < 768 && hint.top() > pointer.y() - 20);
+        QVERIFY(ScreenGeometry.contains(hint) && hint.top() > pointer.y());
 
         const QPoint onHint = hint.center();
         Scene::moveTo(scene.right, scene.right->mapFromGlobal(onHint));
-        QVERIFY2(scene.hint.isHintVisible(), "the hint must not hide itself by lying under the pointer");
+        QVERIFY2(scene.hint.isHintVisible(), "a hint under the pointer must not hide itself");
         scene.adv(TbsSkinHint::HideDelayMs);
         QVERIFY(!scene.hint.isHintVisible());
         Scene::moveTo(scene.right, scene.right->mapFromGlobal(onHint + QPoint(3, 1)));
