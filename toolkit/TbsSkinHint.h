@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 class QTimer;
@@ -22,6 +23,8 @@ class HintWindow;
 //   that moment;
 // - it hides after 2500 ms and does not come back while the pointer stays on
 //   that control (it may after the pointer leaves it, or a key or button press);
+// - a key, button or wheel hides a showing hint and starts the wait again;
+//   leaving the application's windows hides it;
 // - it sits below the pointer, moved down by the cursor's height, and flips
 //   left/up at the screen's right/bottom edge; it never takes the focus.
 // Qt's own tooltips are suppressed while it is active.
@@ -34,6 +37,8 @@ public:
     static constexpr int ShowDelayMs = 500;
     static constexpr int PassDelayMs = 100;
     static constexpr int HideDelayMs = 2500;
+    static constexpr int DefaultCursorHeight = 20;
+    static constexpr int EdgeGap = 2; // between a flipped hint and the pointer
 
     explicit TbsSkinHint(QObject *parent = nullptr);
     ~TbsSkinHint() override;
@@ -57,6 +62,42 @@ public:
     QString hintText() const;
     QWidget *hintWindow() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Where the hint stands for the control under the pointer.
+    enum class Phase {
+        Idle,    // no hinted control under the pointer
+        Waiting, // counting down to showing
+        Showing,
+        Silent,  // nothing to show (no text); a move starts a new wait
+        Spent,   // shown and timed out; not again until the pointer leaves
+    };
+
+    void pointerMoved(const QPoint &globalPos);
+    void pressed();
+    void pointerLeftApplication();
+    void startWaiting(qint64 now);
+    void showNow(qint64 now);
+    void hideWindow();
+    void reset();
+    void scheduleWake(qint64 now);
+    QWidget *widgetUnder(const QPoint &globalPos) const;
+    QPoint placement(const QSize &size) const;
+
+    static QWidget *hintedControl(QWidget *widget);
+    static QString hintTextOf(const QWidget *control);
+
     bool m_active = false;
+    Clock m_clock;
+    QTimer *m_wakeTimer = nullptr;
+    std::unique_ptr<HintWindow> m_window;
+    QPointer<QWidget> m_control;
+    Phase m_phase = Phase::Idle;
+    bool m_quickPass = false; // the next hint follows one that was showing
+    qint64 m_showAt = 0;
+    qint64 m_hideAt = 0;
+    QPoint m_pointer;
+    int m_cursorHeight = DefaultCursorHeight;
 };
