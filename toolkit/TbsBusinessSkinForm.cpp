@@ -94,6 +94,7 @@ void TbsBusinessSkinForm::rollUp()
         return;
     m_rolledUp = true;
     m_unrolledHeight = m_form->height();
+    m_unrolledMinimumHeight = m_form->minimumHeight();
     m_client->hide();
     m_frame->setResizable(false);
     const int rolledHeight = m_frame->frameLayout().rolledUpHeight();
@@ -107,6 +108,7 @@ void TbsBusinessSkinForm::restore()
     if (!m_rolledUp)
         return;
     m_rolledUp = false;
+    m_form->setMinimumHeight(m_unrolledMinimumHeight);
     m_form->resize(m_form->width(), m_unrolledHeight);
     m_frame->setResizable(true);
     layoutFrame();

@@ -69,4 +69,5 @@ private:
     std::optional<int> m_alphaBlendValue;
     bool m_rolledUp = false;
     int m_unrolledHeight = 0;
+    int m_unrolledMinimumHeight = 0;
 };
