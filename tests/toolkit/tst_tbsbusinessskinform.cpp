@@ -27,7 +27,9 @@ struct Framed
     TbsBusinessSkinForm *frame;
     TbsSkinData skinData;
 
-    explicit Framed(TbsBusinessSkinForm::FrameStyle style = TbsBusinessSkinForm::FrameStyle::Skinned)
+    using Style = TbsBusinessSkinForm::FrameStyle;
+
+    explicit Framed(Style style = Style::Skinned)
     {
         form->setWindowTitle(Title);
         frame = new TbsBusinessSkinForm(form.get(), style);
@@ -135,13 +137,14 @@ private slots:
         QVERIFY(framed.showActive());
 
         const QMargins margins = framed.look().frameMargins();
-        QCOMPARE(framed.frame->clientArea()->geometry(), framed.form->rect().marginsRemoved(margins));
+        QWidget *client = framed.frame->clientArea();
+        QCOMPARE(client->geometry(), framed.form->rect().marginsRemoved(margins));
         framed.form->resize(500, 400);
-        QCOMPARE(framed.frame->clientArea()->geometry(), QRect(QPoint(0, 0), QSize(500, 400)).marginsRemoved(margins));
+        QCOMPARE(client->geometry(), QRect(0, 0, 500, 400).marginsRemoved(margins));
         QCOMPARE(control->mapTo(framed.form.get(), QPoint(0, 0)),
                  QPoint(margins.left() + 10, margins.top() + 20));
-        QCOMPARE(framed.form->childAt(control->geometry().center() + QPoint(margins.left(), margins.top())),
-                 control);
+        const QPoint controlCentre = control->mapTo(framed.form.get(), control->rect().center());
+        QCOMPARE(framed.form->childAt(controlCentre), control);
     }
 
     void frameNeverTakesTheFocus()
@@ -161,8 +164,8 @@ private slots:
         Framed framed;
         QVERIFY(framed.showActive());
         const QMargins margins = framed.look().frameMargins();
-        const QRect caption(margins.left(), 0, framed.form->width() - margins.left() - margins.right(),
-                            framed.look().captionHeight());
+        const QRect caption = QRect(0, 0, framed.form->width(), framed.look().captionHeight())
+                                  .marginsRemoved(QMargins(margins.left(), 0, margins.right(), 0));
         const QRect systemMenu = framed.frame->captionButtonRect(Button::SystemMenu);
         const QRect rollUp = framed.frame->captionButtonRect(Button::RollUp);
         const QRect minimize = framed.frame->captionButtonRect(Button::Minimize);
@@ -197,6 +200,25 @@ private slots:
         QTest::mouseMove(framed.frameWidget(), centre + releaseOffset);
         mouseAt(QTest::MouseRelease, *framed.form, centre + releaseOffset);
         QCOMPARE(framed.form->isVisible(), !closes);
+    }
+
+    void captionButtonsShowHotAndPressedStates()
+    {
+        Framed framed;
+        QVERIFY(framed.showActive());
+        const QRect close = framed.frame->captionButtonRect(Button::Close);
+        const auto paintedClose = [&] { return framed.form->grab(close).toImage(); };
+        const QImage normal = paintedClose();
+
+        QTest::mouseMove(framed.frameWidget(), close.center());
+        QTRY_VERIFY2(paintedClose() != normal, "no hot state under the pointer");
+        mouseAt(QTest::MousePress, *framed.form, close.center());
+        QVERIFY2(paintedClose() != normal, "no pressed state");
+        const QPoint off = close.center() - QPoint(60, 0);
+        QTest::mouseMove(framed.frameWidget(), off);
+        QCOMPARE(paintedClose(), normal);
+        mouseAt(QTest::MouseRelease, *framed.form, off);
+        QVERIFY(framed.form->isVisible());
     }
 
     void minimizeButtonMinimizesTheWindow()
@@ -398,7 +420,8 @@ private slots:
         QTest::newRow("right") << QPoint(s.width() - 1, 150) << Qt::SizeHorCursor;
         QTest::newRow("left") << QPoint(0, 150) << Qt::SizeHorCursor;
         QTest::newRow("bottom") << QPoint(200, s.height() - 1) << Qt::SizeVerCursor;
-        QTest::newRow("bottom-right") << QPoint(s.width() - 1, s.height() - 1) << Qt::SizeFDiagCursor;
+        QTest::newRow("bottom-right") << QPoint(s.width() - 1, s.height() - 1)
+                                      << Qt::SizeFDiagCursor;
         QTest::newRow("bottom-left") << QPoint(0, s.height() - 1) << Qt::SizeBDiagCursor;
         QTest::newRow("caption") << QPoint(150, 10) << Qt::ArrowCursor;
     }
@@ -426,13 +449,14 @@ private slots:
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<bool>("reaches");
-        QTest::newRow("plain Alt") << Qt::Key_Alt << Qt::KeyboardModifiers(Qt::AltModifier) << false;
-        QTest::newRow("Alt+X") << Qt::Key_X << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+        const Qt::KeyboardModifiers alt = Qt::AltModifier;
+        QTest::newRow("plain Alt") << Qt::Key_Alt << alt << false;
+        QTest::newRow("Alt+X") << Qt::Key_X << alt << false;
         QTest::newRow("Alt+Shift+O") << Qt::Key_O << (Qt::AltModifier | Qt::ShiftModifier) << false;
-        QTest::newRow("Alt+7") << Qt::Key_7 << Qt::KeyboardModifiers(Qt::AltModifier) << false;
-        QTest::newRow("Alt+Space") << Qt::Key_Space << Qt::KeyboardModifiers(Qt::AltModifier) << false;
-        QTest::newRow("Alt+Down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::AltModifier) << true;
-        QTest::newRow("Alt+Up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::AltModifier) << true;
+        QTest::newRow("Alt+7") << Qt::Key_7 << alt << false;
+        QTest::newRow("Alt+Space") << Qt::Key_Space << alt << false;
+        QTest::newRow("Alt+Down") << Qt::Key_Down << alt << true;
+        QTest::newRow("Alt+Up") << Qt::Key_Up << alt << true;
         QTest::newRow("plain X") << Qt::Key_X << Qt::KeyboardModifiers() << true;
         QTest::newRow("Ctrl+X") << Qt::Key_X << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
     }
@@ -449,7 +473,8 @@ private slots:
         std::unique_ptr<QShortcut> shortcut;
         std::unique_ptr<QSignalSpy> fired;
         if (!reaches) {
-            shortcut = std::make_unique<QShortcut>(QKeySequence(modifiers | key), framed.form.get());
+            shortcut = std::make_unique<QShortcut>(QKeySequence(modifiers | key),
+                                                   framed.form.get());
             fired = std::make_unique<QSignalSpy>(shortcut.get(), &QShortcut::activated);
         }
         QVERIFY(framed.showActive());
@@ -523,7 +548,8 @@ private slots:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         shot = framed.form->grab().toImage();
-        QVERIFY2(pixelsNear(shot, title, InactiveTitleColor) > SomeLetters, "no title while inactive");
+        QVERIFY2(pixelsNear(shot, title, InactiveTitleColor) > SomeLetters,
+                 "no title while inactive");
         QCOMPARE(pixelsNear(shot, title, ActiveTitleColor), 0);
     }
 };
