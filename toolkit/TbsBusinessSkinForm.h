@@ -1,9 +1,16 @@
 #pragma once
 
+#include "toolkit/SkinLook.h"
+
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+
+#include <optional>
 
 class QWidget;
+class FrameWidget;
+class SystemMenu;
 class TbsSkinData;
 
 // The skinned frame of a top-level window. With FrameStyle::Skinned it makes
@@ -40,12 +47,27 @@ public:
     void minimize();
     void showSystemMenu(const QPoint &globalPos);
 
+    // Where a caption button sits, in the window's coordinates; empty with
+    // FrameStyle::None.
+    QRect captionButtonRect(SkinLook::CaptionButton button) const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    int m_alpha = 255;
+    void buildFrame();
+    void layoutFrame();
+    void onCaptionButton(SkinLook::CaptionButton button);
+    void onLookChanged();
+
     QPointer<QWidget> m_form;
     QWidget *m_client = nullptr;
+    FrameWidget *m_frame = nullptr;
+    SystemMenu *m_systemMenu = nullptr;
+    QPointer<TbsSkinData> m_skinData;
     FrameStyle m_style;
+    std::optional<int> m_alphaBlendValue;
+    bool m_rolledUp = false;
+    int m_unrolledHeight = 0;
+    int m_unrolledMinimumHeight = 0;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPointer>
+#include <QProxyStyle>
+
+class SkinLook;
+class TbsSkinData;
+
+// Draws a menu's panel, items and separators with the look; sizes and
+// behaviour stay those of the application's style.
+class SystemMenuStyle : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    explicit SystemMenuStyle(QObject *parent);
+
+    void setSkinData(TbsSkinData *skinData);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override;
+
+private:
+    const SkinLook &look() const;
+
+    QPointer<TbsSkinData> m_skinData;
+};
