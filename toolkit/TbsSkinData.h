@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class TbsCompressedStoredSkin;
+#include "toolkit/TbsCompressedStoredSkin.h"
 
 // The look a window's skinned controls draw with. It unpacks a stored skin
 // when one is assigned; until then (or if unpacking fails) it serves the
