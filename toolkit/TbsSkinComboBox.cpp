@@ -348,16 +348,18 @@ QRect TbsSkinComboBox::popupGeometry() const
 
 bool TbsSkinComboBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == popupContainer() && event->type() == QEvent::Paint) {
-        paintListFrame(popupContainer());
-        return true;
-    }
-    if (watched == view()) {
-        if (event->type() == QEvent::ShortcutOverride
-            && isAltCharacter(static_cast<QKeyEvent *>(event))) {
-            event->accept();
+    if (watched == popupContainer()) {
+        if (event->type() == QEvent::Paint) {
+            paintListFrame(popupContainer());
             return true;
         }
+        // Placed before the window is mapped, so it never shows where Qt put it.
+        if (event->type() == QEvent::Show)
+            popupContainer()->setGeometry(popupGeometry());
+    }
+    if (watched == view()) {
+        if (event->type() == QEvent::ShortcutOverride)
+            return popupShortcutOverride(static_cast<QKeyEvent *>(event));
         if (event->type() == QEvent::KeyPress)
             return popupKeyPress(static_cast<QKeyEvent *>(event));
     }
@@ -368,6 +370,23 @@ void TbsSkinComboBox::paintListFrame(QWidget *container)
 {
     QPainter painter(container);
     look().drawListFrame(painter, container->rect());
+}
+
+bool TbsSkinComboBox::popupShortcutOverride(QKeyEvent *event)
+{
+    if (isAltCharacter(event)) {
+        event->accept(); // comes back as a key press, and is dropped there
+        return true;
+    }
+    // Qt would pick the list's current row even when it is not highlighted
+    // (it becomes current without a highlight when the list takes the focus).
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QModelIndex current = view()->currentIndex();
+    if (enter && !(current.isValid() && view()->selectionModel()->isSelected(current))) {
+        hidePopup();
+        return true;
+    }
+    return false;
 }
 
 // Keys the list handles differently from Qt's; Enter, Esc, Up and Down keep

@@ -78,6 +78,7 @@ private:
     void textChanged();
     void step(int delta);
     void search(const QString &typed);
+    bool popupShortcutOverride(QKeyEvent *event);
     bool popupKeyPress(QKeyEvent *event);
     void stepHighlight(int delta);
     void searchHighlight(const QString &typed);
