@@ -2,18 +2,18 @@
 
 #include "toolkit/SelectorAccessible.h"
 #include "toolkit/SelectorItemDelegate.h"
+#include "toolkit/SelectorKeys.h"
+#include "toolkit/SelectorPopupList.h"
 #include "toolkit/SelectorPopupStyle.h"
 #include "toolkit/SkinLook.h"
 #include "toolkit/TbsCompressedStoredSkin.h" // TbsSkinData.h inlines a QPointer to it
 #include "toolkit/TbsSkinData.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
-#include <QKeyEvent>
-#include <QLayout>
 #include <QPainter>
-#include <QScreen>
 #include <QWheelEvent>
+
+using namespace SelectorKeys;
 
 namespace {
 
@@ -46,44 +46,6 @@ QFont fallbackSelectorFont()
     return font;
 }
 
-Qt::KeyboardModifiers chordModifiers(const QKeyEvent *event)
-{
-    return event->modifiers() & ~Qt::KeypadModifier;
-}
-
-// Alt with a letter, digit or other character: no typed search and no
-// mnemonic while the selector has the keys.
-bool isAltCharacter(const QKeyEvent *event)
-{
-    if (!(chordModifiers(event) & Qt::AltModifier))
-        return false;
-    const int key = event->key();
-    return (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
-           || (!event->text().isEmpty() && event->text().at(0).isPrint());
-}
-
-bool isTypedCharacter(const QKeyEvent *event)
-{
-    const auto mods = chordModifiers(event);
-    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    return !event->text().isEmpty() && event->text().at(0).isPrint();
-}
-
-int arrowStep(int key)
-{
-    switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        return -1;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 TbsSkinComboBox::TbsSkinComboBox(QWidget *parent) : QComboBox(parent)
@@ -96,21 +58,18 @@ TbsSkinComboBox::TbsSkinComboBox(QWidget *parent) : QComboBox(parent)
     setMaxVisibleItems(VisibleRows);
     setItemDelegate(new SelectorItemDelegate(this));
 
-    QAbstractItemView *list = view();
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setFrameShape(QFrame::NoFrame);
-    list->viewport()->setAutoFillBackground(false); // the look's list frame shows through
-    list->installEventFilter(this);
-    if (auto *frame = qobject_cast<QFrame *>(popupContainer()))
-        frame->setFrameStyle(QFrame::NoFrame); // the look draws the list frame
-    popupContainer()->installEventFilter(this);
+    m_popupList = new SelectorPopupList(this, m_search);
 
     SelectorAccessible::install();
     connect(this, &QComboBox::currentIndexChanged, this, &TbsSkinComboBox::onIndexChanged);
     applyLook();
 }
 
-TbsSkinComboBox::~TbsSkinComboBox() = default;
+TbsSkinComboBox::~TbsSkinComboBox()
+{
+    // Its filters use this object's look and search; stop them before those go.
+    delete m_popupList;
+}
 
 void TbsSkinComboBox::setSkinData(TbsSkinData *skinData)
 {
@@ -171,9 +130,7 @@ void TbsSkinComboBox::applyLook()
     const SkinLook &current = look();
     setFont(current.selectorFont().value_or(fallbackSelectorFont()));
     setFixedHeight(current.comboBoxHeight());
-    if (QLayout *frame = popupContainer()->layout())
-        frame->setContentsMargins(current.listFrameMargins());
-    view()->doItemsLayout(); // rows take the new item height
+    m_popupList->applyLook();
     update();
 }
 
@@ -197,7 +154,7 @@ void TbsSkinComboBox::textChanged()
     }
 }
 
-QStringList TbsSkinComboBox::itemTexts() const
+QStringList TbsSkinComboBox::items() const
 {
     QStringList texts;
     texts.reserve(count());
@@ -217,6 +174,8 @@ bool TbsSkinComboBox::event(QEvent *event)
         event->accept();
         return true;
     }
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        update(); // the look draws the box hot under the pointer
     return QComboBox::event(event);
 }
 
@@ -240,7 +199,7 @@ void TbsSkinComboBox::paintEvent(QPaintEvent *)
 
 void TbsSkinComboBox::keyPressEvent(QKeyEvent *event)
 {
-    const auto mods = chordModifiers(event);
+    const auto mods = chord(event);
     const int arrow = arrowStep(event->key());
 
     if (mods & Qt::AltModifier) {
@@ -299,132 +258,20 @@ void TbsSkinComboBox::step(int delta)
 
 void TbsSkinComboBox::search(const QString &typed)
 {
-    const int found = m_search.type(typed, itemTexts(), currentIndex());
+    const int found = m_search.type(typed, items(), currentIndex());
     if (found >= 0)
         setCurrentIndex(found);
 }
 
 // --- the open list ---------------------------------------------------------
 
-QWidget *TbsSkinComboBox::popupContainer() const { return view()->parentWidget(); }
-
-bool TbsSkinComboBox::isPopupVisible() const { return popupContainer()->isVisible(); }
+bool TbsSkinComboBox::isPopupVisible() const { return m_popupList->isVisible(); }
 
 void TbsSkinComboBox::showPopup()
 {
     if (count() == 0)
         return;
     QComboBox::showPopup();
-    popupContainer()->setGeometry(popupGeometry());
-    if (view()->currentIndex().isValid())
-        view()->scrollTo(view()->currentIndex(), QAbstractItemView::EnsureVisible);
+    m_popupList->place();
     update();
-}
-
-QRect TbsSkinComboBox::popupGeometry() const
-{
-    const QMargins frame = look().listFrameMargins();
-    const int rows = qMin(count(), int(VisibleRows));
-    const QSize size(width(), rows * rowHeight() + frame.top() + frame.bottom());
-    const QPoint boxTopLeft = mapToGlobal(QPoint(0, 0));
-    const QRect work = screen()->availableGeometry();
-
-    QRect below(QPoint(boxTopLeft.x(), boxTopLeft.y() + height()), size);
-    if (below.bottom() <= work.bottom())
-        return below;
-    QRect above(QPoint(boxTopLeft.x(), boxTopLeft.y() - size.height()), size);
-    if (above.top() >= work.top())
-        return above;
-    // Room on neither side: take the larger one and shorten the list to it.
-    const int roomBelow = work.bottom() - below.top() + 1;
-    const int roomAbove = boxTopLeft.y() - work.top();
-    if (roomBelow >= roomAbove) {
-        below.setBottom(work.bottom());
-        return below;
-    }
-    above.setTop(work.top());
-    return above;
-}
-
-bool TbsSkinComboBox::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == popupContainer()) {
-        if (event->type() == QEvent::Paint) {
-            paintListFrame(popupContainer());
-            return true;
-        }
-        // Placed before the window is mapped, so it never shows where Qt put it.
-        if (event->type() == QEvent::Show)
-            popupContainer()->setGeometry(popupGeometry());
-    }
-    if (watched == view()) {
-        if (event->type() == QEvent::ShortcutOverride)
-            return popupShortcutOverride(static_cast<QKeyEvent *>(event));
-        if (event->type() == QEvent::KeyPress)
-            return popupKeyPress(static_cast<QKeyEvent *>(event));
-    }
-    return QComboBox::eventFilter(watched, event);
-}
-
-void TbsSkinComboBox::paintListFrame(QWidget *container)
-{
-    QPainter painter(container);
-    look().drawListFrame(painter, container->rect());
-}
-
-bool TbsSkinComboBox::popupShortcutOverride(QKeyEvent *event)
-{
-    if (isAltCharacter(event)) {
-        event->accept(); // comes back as a key press, and is dropped there
-        return true;
-    }
-    // Qt would pick the list's current row even when it is not highlighted
-    // (it becomes current without a highlight when the list takes the focus).
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const QModelIndex current = view()->currentIndex();
-    if (enter && !(current.isValid() && view()->selectionModel()->isSelected(current))) {
-        hidePopup();
-        return true;
-    }
-    return false;
-}
-
-// Keys the list handles differently from Qt's; Enter, Esc, Up and Down keep
-// Qt's handling (Enter picks the highlighted row, Esc closes without a pick).
-bool TbsSkinComboBox::popupKeyPress(QKeyEvent *event)
-{
-    const auto mods = chordModifiers(event);
-    const int key = event->key();
-    if (mods & Qt::AltModifier) {
-        if (key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Right) {
-            hidePopup();
-            return true;
-        }
-        return isAltCharacter(event);
-    }
-    if ((key == Qt::Key_Left || key == Qt::Key_Right) && !(mods & Qt::ControlModifier)) {
-        stepHighlight(arrowStep(key));
-        return true;
-    }
-    if (isTypedCharacter(event)) {
-        searchHighlight(event->text());
-        return true;
-    }
-    return false;
-}
-
-void TbsSkinComboBox::stepHighlight(int delta)
-{
-    const int from = view()->currentIndex().row();
-    const int to = from < 0 ? (delta > 0 ? 0 : -1) : from + delta;
-    if (to >= 0 && to < count())
-        view()->setCurrentIndex(model()->index(to, modelColumn(), rootModelIndex()));
-}
-
-void TbsSkinComboBox::searchHighlight(const QString &typed)
-{
-    const int from = view()->currentIndex().isValid() ? view()->currentIndex().row() : -1;
-    const int found = m_search.type(typed, itemTexts(), from);
-    if (found >= 0)
-        view()->setCurrentIndex(model()->index(found, modelColumn(), rootModelIndex()));
 }

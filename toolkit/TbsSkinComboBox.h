@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class SelectorPopupList;
 class SkinLook;
 class TbsSkinData;
 
@@ -36,6 +37,7 @@ public:
 
     void setSkinData(TbsSkinData *skinData);
     void setItems(const QStringList &items);
+    QStringList items() const;
 
     // The selector's text: the chosen row's text, or the text it was given
     // while nothing is chosen.
@@ -70,7 +72,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applyLook();
@@ -78,18 +79,11 @@ private:
     void textChanged();
     void step(int delta);
     void search(const QString &typed);
-    bool popupShortcutOverride(QKeyEvent *event);
-    bool popupKeyPress(QKeyEvent *event);
-    void stepHighlight(int delta);
-    void searchHighlight(const QString &typed);
-    void paintListFrame(QWidget *container);
-    QRect popupGeometry() const;
-    QWidget *popupContainer() const;
     bool isPopupVisible() const;
-    QStringList itemTexts() const;
 
     QPointer<TbsSkinData> m_skinData;
     QString m_text;
-    SelectorTypedSearch m_search;
+    SelectorTypedSearch m_search; // shared by the box and its open list
+    SelectorPopupList *m_popupList = nullptr;
     int m_wheelRemainder = 0;
 };
