@@ -1,26 +1,277 @@
 #include "toolkit/TbsSkinComboBox.h"
 
-TbsSkinComboBox::TbsSkinComboBox(QWidget *parent) : QComboBox(parent)
+#include "toolkit/SelectorAccessible.h"
+#include "toolkit/SelectorItemDelegate.h"
+#include "toolkit/SelectorKeys.h"
+#include "toolkit/SelectorPopupList.h"
+#include "toolkit/SelectorPopupStyle.h"
+#include "toolkit/SkinLook.h"
+#include "toolkit/TbsCompressedStoredSkin.h" // TbsSkinData.h inlines a QPointer to it
+#include "toolkit/TbsSkinData.h"
+
+#include <QAccessible>
+#include <QPainter>
+#include <QWheelEvent>
+
+using namespace SelectorKeys;
+
+namespace {
+
+constexpr int DefaultRowHeight = 20;
+constexpr int WheelNotch = 120; // angleDelta of one wheel notch
+
+// Without a font from the look the selector uses Arial sized by its cell
+// height, so the rows match the classic 14 px line whatever the metrics.
+constexpr int FallbackCellHeight = 14;
+constexpr int SmallestPixelSize = 6;
+constexpr int LargestPixelSize = 30;
+
+QFont fallbackSelectorFont()
 {
-    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            m_text = itemText(index);
-        emit changed();
-    });
+    static const QFont font = [] {
+        QFont arial(QStringLiteral("Arial"));
+        int chosen = SmallestPixelSize;
+        for (int size = SmallestPixelSize; size <= LargestPixelSize; ++size) {
+            arial.setPixelSize(size);
+            const int cell = QFontMetrics(arial).height();
+            if (cell > FallbackCellHeight)
+                break;
+            chosen = size;
+            if (cell == FallbackCellHeight)
+                break;
+        }
+        arial.setPixelSize(chosen);
+        return arial;
+    }();
+    return font;
 }
 
-TbsSkinComboBox::~TbsSkinComboBox() = default;
-void TbsSkinComboBox::setSkinData(TbsSkinData *) {}
+} // namespace
+
+TbsSkinComboBox::TbsSkinComboBox(QWidget *parent) : QComboBox(parent)
+{
+    // The style must be in place before the list exists: the list reads its
+    // drop-down behaviour from it when it is made.
+    setStyle(SelectorPopupStyle::shared());
+    setEditable(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setMaxVisibleItems(VisibleRows);
+    setItemDelegate(new SelectorItemDelegate(this));
+
+    m_popupList = new SelectorPopupList(this, m_search);
+
+    SelectorAccessible::install();
+    connect(this, &QComboBox::currentIndexChanged, this, &TbsSkinComboBox::onIndexChanged);
+    applyLook();
+}
+
+TbsSkinComboBox::~TbsSkinComboBox()
+{
+    // Its filters use this object's look and search; stop them before those go.
+    delete m_popupList;
+}
+
+void TbsSkinComboBox::setSkinData(TbsSkinData *skinData)
+{
+    if (m_skinData)
+        disconnect(m_skinData, nullptr, this, nullptr);
+    m_skinData = skinData;
+    if (m_skinData)
+        connect(m_skinData, &TbsSkinData::lookChanged, this, &TbsSkinComboBox::applyLook);
+    applyLook();
+}
 
 void TbsSkinComboBox::setItems(const QStringList &items)
 {
+    // Replacing the rows is not a choice: nothing is chosen afterwards and
+    // changed() stays quiet.
     const QSignalBlocker blocker(this);
     clear();
     addItems(items);
     setCurrentIndex(-1);
+    update();
 }
 
 QString TbsSkinComboBox::text() const { return m_text; }
-void TbsSkinComboBox::setText(const QString &text) { m_text = text; }
-void TbsSkinComboBox::setSearchClock(Clock) {}
-void TbsSkinComboBox::showPopup() { QComboBox::showPopup(); }
+
+void TbsSkinComboBox::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    textChanged();
+}
+
+void TbsSkinComboBox::setSearchClock(Clock clock) { m_search.setClock(std::move(clock)); }
+
+const SkinLook &TbsSkinComboBox::look() const
+{
+    return m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
+}
+
+int TbsSkinComboBox::rowHeight() const
+{
+    const int height = look().itemHeight();
+    return height > 0 ? height : DefaultRowHeight;
+}
+
+QSize TbsSkinComboBox::sizeHint() const
+{
+    return QSize(QComboBox::sizeHint().width(), look().comboBoxHeight());
+}
+
+QSize TbsSkinComboBox::minimumSizeHint() const
+{
+    return QSize(QComboBox::minimumSizeHint().width(), look().comboBoxHeight());
+}
+
+void TbsSkinComboBox::applyLook()
+{
+    const SkinLook &current = look();
+    setFont(current.selectorFont().value_or(fallbackSelectorFont()));
+    setFixedHeight(current.comboBoxHeight());
+    m_popupList->applyLook();
+    update();
+}
+
+void TbsSkinComboBox::onIndexChanged(int index)
+{
+    if (index >= 0) {
+        m_text = itemText(index);
+        textChanged();
+    } else {
+        update();
+    }
+    emit changed();
+}
+
+void TbsSkinComboBox::textChanged()
+{
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, m_text);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QStringList TbsSkinComboBox::items() const
+{
+    QStringList texts;
+    texts.reserve(count());
+    for (int row = 0; row < count(); ++row)
+        texts.append(itemText(row));
+    return texts;
+}
+
+// --- the closed box --------------------------------------------------------
+
+bool TbsSkinComboBox::event(QEvent *event)
+{
+    // Taking the override turns Alt+letter into a key press here, where it is
+    // dropped, instead of a mnemonic elsewhere in the window.
+    if (event->type() == QEvent::ShortcutOverride
+        && isAltCharacter(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        update(); // the look draws the box hot under the pointer
+    return QComboBox::event(event);
+}
+
+void TbsSkinComboBox::paintEvent(QPaintEvent *)
+{
+    SkinLook::State state = SkinLook::Normal;
+    if (!isEnabled())
+        state |= SkinLook::Disabled;
+    if (hasFocus())
+        state |= SkinLook::Focused;
+    if (underMouse())
+        state |= SkinLook::Hot;
+    if (isPopupVisible())
+        state |= SkinLook::Pressed;
+
+    // Nothing chosen: the box stays blank even though it holds a text.
+    const QString shown = currentIndex() >= 0 ? m_text : QString();
+    QPainter painter(this);
+    look().drawComboBox(painter, rect(), state, shown, font());
+}
+
+void TbsSkinComboBox::keyPressEvent(QKeyEvent *event)
+{
+    const auto mods = chord(event);
+    const int arrow = arrowStep(event->key());
+
+    if (mods & Qt::AltModifier) {
+        if (arrow > 0)
+            showPopup();
+        else if (arrow == 0 && !isAltCharacter(event))
+            event->ignore(); // Alt+F4 and the like belong to the window
+        return;
+    }
+    if (arrow != 0 && !(mods & Qt::ControlModifier)) {
+        step(arrow);
+        return;
+    }
+    if (isTypedCharacter(event)) {
+        search(event->text());
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TbsSkinComboBox::wheelEvent(QWheelEvent *event)
+{
+    if (!hasFocus() || isPopupVisible()) {
+        event->ignore();
+        return;
+    }
+    const int delta = event->angleDelta().y();
+    if ((delta > 0 && m_wheelRemainder < 0) || (delta < 0 && m_wheelRemainder > 0))
+        m_wheelRemainder = 0; // turned the other way: start a new notch
+    m_wheelRemainder += delta;
+    // Forward (away from the user) goes up the list.
+    while (m_wheelRemainder >= WheelNotch) {
+        m_wheelRemainder -= WheelNotch;
+        step(-1);
+    }
+    while (m_wheelRemainder <= -WheelNotch) {
+        m_wheelRemainder += WheelNotch;
+        step(1);
+    }
+    event->accept();
+}
+
+void TbsSkinComboBox::focusOutEvent(QFocusEvent *event)
+{
+    m_wheelRemainder = 0;
+    QComboBox::focusOutEvent(event);
+}
+
+void TbsSkinComboBox::step(int delta)
+{
+    const int from = currentIndex();
+    const int to = from < 0 ? (delta > 0 ? 0 : -1) : from + delta;
+    if (to >= 0 && to < count())
+        setCurrentIndex(to);
+}
+
+void TbsSkinComboBox::search(const QString &typed)
+{
+    const int found = m_search.type(typed, items(), currentIndex());
+    if (found >= 0)
+        setCurrentIndex(found);
+}
+
+// --- the open list ---------------------------------------------------------
+
+bool TbsSkinComboBox::isPopupVisible() const { return m_popupList->isVisible(); }
+
+void TbsSkinComboBox::showPopup()
+{
+    if (count() == 0)
+        return;
+    QComboBox::showPopup();
+    m_popupList->place();
+    update();
+}

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "toolkit/SelectorTypedSearch.h"
+
 #include <QComboBox>
+#include <QPointer>
 
 #include <functional>
 
+class SelectorPopupList;
+class SkinLook;
 class TbsSkinData;
 
 // The skinned drop-down selector: a fixed list, no free text. It keeps a text
@@ -19,6 +24,8 @@ class TbsSkinData;
 //   after the selected one (wrapping), more from the top; no match: nothing.
 // The open list lies below the box (above it when the work area has no room),
 // as wide as the box, 8 rows of the look's item height.
+// Assistive tools read text() as the selector's accessible value
+// (SelectorAccessible); the owner sets the accessible name.
 class TbsSkinComboBox : public QComboBox
 {
     Q_OBJECT
@@ -30,6 +37,7 @@ public:
 
     void setSkinData(TbsSkinData *skinData);
     void setItems(const QStringList &items);
+    QStringList items() const;
 
     // The selector's text: the chosen row's text, or the text it was given
     // while nothing is chosen.
@@ -42,15 +50,40 @@ public:
 
     // Typed search timing; tests inject a fake clock.
     void setSearchClock(Clock clock);
-    static constexpr int SearchResetMs = 500;
+    static constexpr int SearchResetMs = SelectorTypedSearch::ResetMs;
     static constexpr int VisibleRows = 8;
 
     void showPopup() override;
+
+    // What the box and its list draw with: the skin data's look, or the
+    // fallback look while no skin data is set.
+    const SkinLook &look() const;
+    int rowHeight() const; // of the open list
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     // The chosen row changed (also from nothing to the first row).
     void changed();
 
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
+    void applyLook();
+    void onIndexChanged(int index);
+    void textChanged();
+    void step(int delta);
+    void search(const QString &typed);
+    bool isPopupVisible() const;
+
+    QPointer<TbsSkinData> m_skinData;
     QString m_text;
+    SelectorTypedSearch m_search; // shared by the box and its open list
+    SelectorPopupList *m_popupList = nullptr;
+    int m_wheelRemainder = 0;
 };
