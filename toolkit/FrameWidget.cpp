@@ -100,12 +100,17 @@ void FrameWidget::paintEvent(QPaintEvent *)
 
 void FrameWidget::drawFrame(QPainter &painter) const
 {
-    // The title is drawn by us, in the palette's colours, so the look gets none.
-    look().drawFrame(painter, rect(), windowState(), QString(), captionFont());
+    // A look with a caption font draws the caption itself, in its own colours.
+    const QString caption = look().captionFont() ? window()->windowTitle() : QString();
+    look().drawFrame(painter, rect(), windowState(), caption, captionFont());
 }
 
+// Without a caption font from the look: the classic fallback, button text
+// while active and button shadow while not.
 void FrameWidget::drawTitle(QPainter &painter) const
 {
+    if (look().captionFont())
+        return;
     const QRect titleRect = frameLayout().titleRect();
     const QFont font = captionFont();
     const QString title = QFontMetrics(font).elidedText(window()->windowTitle(), Qt::ElideRight,

@@ -4,7 +4,10 @@
 #include "toolkit/SkinLookData.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QImageReader>
+
+#include <climits>
 
 namespace SkinLoader {
 
@@ -156,6 +159,34 @@ bool readPictures(Reader &r, SkinLookData &d)
 
 } // namespace
 
+// "family,cellHeight[,bold]": the pixel size is the one whose line height
+// comes closest to the cell height asked for, whatever font the family maps to.
+std::optional<QFont> font(const SkinDescription &description, const QString &key)
+{
+    const auto text = description.value(QStringLiteral("fonts"), key);
+    if (!text)
+        return std::nullopt;
+    const QStringList parts = text->split(u',');
+    bool ok = false;
+    const int cellHeight = parts.value(1).trimmed().toInt(&ok);
+    if (parts.size() < 2 || !ok || cellHeight <= 0)
+        return std::nullopt;
+    QFont font(parts.at(0).trimmed());
+    font.setBold(parts.value(2).trimmed() == QLatin1String("bold"));
+    int best = cellHeight;
+    int bestDistance = INT_MAX;
+    for (int pixelSize = cellHeight / 2; pixelSize <= cellHeight; ++pixelSize) {
+        font.setPixelSize(pixelSize);
+        const int distance = qAbs(QFontMetrics(font).height() - cellHeight);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = pixelSize;
+        }
+    }
+    font.setPixelSize(best);
+    return font;
+}
+
 bool load(const QString &root, SkinLookData &data)
 {
     QFile file(root + u'/' + DescriptionFile);
@@ -167,6 +198,7 @@ bool load(const QString &root, SkinLookData &data)
     Reader reader(root, description);
     readColors(reader, data);
     readMetrics(description, reader, data);
+    data.captionFont = font(description, QStringLiteral("caption"));
     return readPictures(reader, data);
 }
 

@@ -63,8 +63,9 @@ QColor SkinLook::highlightColor() const { return d->highlight; }
 QColor SkinLook::highlightTextColor() const { return d->highlightText; }
 QColor SkinLook::disabledTextColor() const { return d->disabledText; }
 
-// The look gives no fonts of its own: the controls keep theirs.
-std::optional<QFont> SkinLook::captionFont() const { return std::nullopt; }
+// The look gives a caption font (drawn light on its dark caption bar); the
+// other controls keep their own fonts.
+std::optional<QFont> SkinLook::captionFont() const { return d->captionFont; }
 std::optional<QFont> SkinLook::selectorFont() const { return std::nullopt; }
 std::optional<QFont> SkinLook::hintFont() const { return std::nullopt; }
 

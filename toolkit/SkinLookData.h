@@ -3,6 +3,9 @@
 #include "toolkit/SkinPicture.h"
 
 #include <QColor>
+#include <QFont>
+
+#include <optional>
 #include <QList>
 #include <QMargins>
 #include <QSize>
@@ -27,6 +30,9 @@ struct SkinLookData
     QColor menuText{0x14, 0x24, 0x3A};
     QColor menuHighlightText{0x0A, 0x35, 0x66};
     QColor menuShortcut{0x54, 0x68, 0x80};
+
+    // Fonts the look gives (none: the controls keep their own).
+    std::optional<QFont> captionFont;
 
     // Metrics.
     QMargins frameMargins{4, 24, 4, 4};

@@ -182,6 +182,16 @@ void TbsSkinHint::startWaiting(qint64 now)
 
 void TbsSkinHint::showNow(qint64 now)
 {
+    // A window may have come up under a still pointer (a click that opens
+    // one): the hint belongs to whatever is under the pointer now.
+    if (QWidget *under = hintedControl(widgetUnder(m_pointer)); under != m_control) {
+        m_control = under;
+        if (under)
+            startWaiting(now);
+        else
+            reset();
+        return;
+    }
     // Read now, not when the pointer arrived: the control's own mouse-move
     // handler may have just changed its hint.
     const QString text = hintTextOf(m_control);

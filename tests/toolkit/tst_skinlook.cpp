@@ -53,7 +53,7 @@ private slots:
     void buttonStatesShouldEachLookDifferent();
     void stretchedPicturesShouldStayCrispUnderSmoothScaling();
     void selectedListRowShouldShowHighlightWithLightText();
-    void lookShouldGiveNoFonts();
+    void lookShouldGiveOnlyACaptionFont();
 
 private:
     TbsCompressedStoredSkin m_stored;
@@ -320,11 +320,15 @@ void TestSkinLook::selectedListRowShouldShowHighlightWithLightText()
     QVERIFY2(light > 3, "the row's text should be drawn in the light highlight text colour");
 }
 
-void TestSkinLook::lookShouldGiveNoFonts()
+void TestSkinLook::lookShouldGiveOnlyACaptionFont()
 {
     TbsSkinData data;
     data.setCompressedStoredSkin(&m_stored);
-    QVERIFY(!data.look().captionFont());
+    const std::optional<QFont> caption = data.look().captionFont();
+    QVERIFY(caption);
+    QVERIFY(caption->bold());
+    QCOMPARE(QFontMetrics(*caption).height(), 14);
+    QVERIFY(!TbsSkinData::fallbackLook().captionFont());
     QVERIFY(!data.look().selectorFont());
 }
 

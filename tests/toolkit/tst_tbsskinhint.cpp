@@ -387,6 +387,25 @@ private slots:
         QVERIFY2(!scene.hint.isHintVisible(), "still on the same control: no return");
     }
 
+    // A click that opens a window under the still pointer: the hint that
+    // comes back belongs to the new window's control, not the covered one.
+    void windowOpenedUnderThePointerTakesOverTheHint()
+    {
+        Scene scene;
+        QVERIFY(scene.exposed());
+        scene.showOn(scene.left);
+        QTest::mouseClick(scene.left, Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(!scene.hint.isHintVisible());
+        QWidget cover;
+        cover.setGeometry(FormGeometry);
+        hintedChild(&cover, cover.rect(), QString());
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        scene.adv(TbsSkinHint::ShowDelayMs);
+        scene.adv(TbsSkinHint::ShowDelayMs);
+        QVERIFY2(!scene.hint.isHintVisible(), qPrintable(scene.hint.hintText()));
+    }
+
     void hiddenControlLosesItsPendingHint()
     {
         Scene scene;

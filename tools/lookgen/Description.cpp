@@ -80,7 +80,8 @@ QByteArray write(const QList<LookParts::Sheet> &sheets)
     out << "# AniMode: deep-blue glossy caption, sky-blue highlights, cool grey-blue face.\n"
         << "# Written by lookgen; every control names its picture, the 9-slice margins\n"
         << "# that stay unscaled, and one rectangle of the picture per state.\n\n"
-        << "[look]\nname=AniMode\nfonts=none\n\n";
+        << "[look]\nname=AniMode\n\n"
+        << "# family,cell height in pixels[,bold]\n[fonts]\ncaption=Arial,14,bold\n\n";
     writeColors(out);
     writeMetrics(out);
     for (const LookParts::Sheet &sheet : sheets) {
