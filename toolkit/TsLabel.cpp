@@ -6,6 +6,8 @@ TsLabel::TsLabel(QWidget *parent) : QLabel(parent)
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
+    // Qt pairs a button-face background with button text; ours is window text.
+    setForegroundRole(QPalette::WindowText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
     setTextFormat(Qt::PlainText);

@@ -91,10 +91,15 @@ private slots:
         QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
         QCOMPARE(label->font().bold(), contact);
         QCOMPARE(label->font().underline(), !contact);
-        if (contact)
-            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
         about->show();
         const QImage grabbed = const_cast<TsLabel *>(label)->grab().toImage();
+        if (contact) {
+            int blue = 0;
+            for (int y = 0; y < grabbed.height(); ++y)
+                for (int x = 0; x < grabbed.width(); ++x)
+                    blue += grabbed.pixel(x, y) == qRgb(0, 0, 255);
+            QVERIFY2(blue > 20, "contact lines are drawn in blue");
+        }
         const QColor face = about->palette().color(QPalette::Button);
         QCOMPARE(QColor(grabbed.pixel(grabbed.width() - 1, 0)), face);
     }
