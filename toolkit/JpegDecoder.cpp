@@ -1,5 +1,6 @@
 #include "toolkit/JpegDecoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -62,9 +63,17 @@ bool decodeInto(jpeg_decompress_struct &cinfo, ErrorManager &errors, QByteArrayV
         std::snprintf(errors.message, sizeof errors.message, "picture too large");
         return false;
     }
+    // Several rows per call: with subsampled chroma the library otherwise
+    // upsamples into a spare row and copies each one out.
+    constexpr JDIMENSION RowsPerCall = 16;
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    JSAMPROW rows[RowsPerCall];
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = image.scanLine(static_cast<int>(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &row, 1);
+        const JDIMENSION count = std::min(RowsPerCall, cinfo.output_height - cinfo.output_scanline);
+        for (JDIMENSION i = 0; i < count; ++i)
+            rows[i] = bits + (cinfo.output_scanline + i) * stride;
+        jpeg_read_scanlines(&cinfo, rows, count);
     }
     jpeg_finish_decompress(&cinfo);
     return true;
