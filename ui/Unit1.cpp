@@ -96,6 +96,7 @@ void TForm1::createControls(QWidget *client)
     bsSkinPanel1->setGeometry(1, 29, 153, 260);
     bsSkinPanel1->setBorder(TbsSkinPanel::Border::Frame);
     bsSkinPanel1->setSkinData(bsSkinData1);
+    bsSkinPanel1->setAccessibleName(QStringLiteral("Model"));
 
     bsSkinStdLabel1 = new TbsSkinStdLabel(bsSkinPanel1);
     bsSkinStdLabel1->setObjectName(QStringLiteral("bsSkinStdLabel1"));
@@ -123,6 +124,7 @@ void TForm1::createControls(QWidget *client)
     bsSkinPanel2->setGeometry(157, 29, 283, 278);
     bsSkinPanel2->setBorder(TbsSkinPanel::Border::Lowered);
     bsSkinPanel2->setSkinData(bsSkinData1);
+    bsSkinPanel2->setAccessibleName(QStringLiteral("Test point"));
     bsSkinPanel2->hide();
 
     Image1 = new TImage(bsSkinPanel2);
@@ -148,6 +150,7 @@ void TForm1::createControls(QWidget *client)
     bsSkinPanel3->setGeometry(3, 182, 277, 93);
     bsSkinPanel3->setBorder(TbsSkinPanel::Border::Raised);
     bsSkinPanel3->setSkinData(bsSkinData1);
+    bsSkinPanel3->setAccessibleName(QStringLiteral("Banner"));
 
     Image2 = new TImage(bsSkinPanel3);
     Image2->setObjectName(QStringLiteral("Image2"));

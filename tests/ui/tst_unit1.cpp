@@ -4,9 +4,11 @@
 
 #include "toolkit/Fonts.h"
 #include "toolkit/TbsSkinButton.h"
+#include "toolkit/TbsSkinHint.h"
 #include "toolkit/TbsSkinPanel.h"
 #include "toolkit/TbsSkinStdLabel.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QtTest>
 
@@ -213,6 +215,40 @@ private slots:
             QTest::keyClick(Form1->bsSkinButton1, Qt::Key(key));
         }
         QVERIFY(about->isVisible());
+    }
+
+    // The hint that appears over the picture is the zoom hint with the
+    // model's name, never the initial one: the mouse-move handler runs first.
+    void hintOverThePictureNamesTheModel()
+    {
+        qint64 now = 0;
+        Form1->bsSkinHint1->setClock([&now] { return now; });
+        WindowFixture::choose(QStringLiteral("C65"));
+        QTest::mouseMove(Form1->Image1, QPoint(30, 30));
+        QTest::mouseMove(Form1->Image1, QPoint(31, 30));
+        now += TbsSkinHint::ShowDelayMs;
+        Form1->bsSkinHint1->poll();
+        QVERIFY(Form1->bsSkinHint1->isHintVisible());
+        QCOMPARE(Form1->bsSkinHint1->hintText(), QStringLiteral("[C65]  Click For Full Zoom !!"));
+        Form1->bsSkinHint1->setClock({});
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        WindowFixture::choose(QStringLiteral("C65"));
+        const QList<QWidget *> controls{Form1->VrLabel1, Form1->bsSkinPanel1, Form1->bsSkinStdLabel1,
+                                        Form1->model1, Form1->modelid, Form1->bsSkinPanel2, Form1->Image1,
+                                        Form1->Label1, Form1->bsSkinPanel3, Form1->Image2,
+                                        Form1->bsSkinButton1};
+        for (QWidget *control : controls) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
+                     qPrintable(control->objectName()));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form1->VrLabel1)->text(QAccessible::Name),
+                 QStringLiteral("SIEMENS C65"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form1->model1)->text(QAccessible::Value),
+                 QStringLiteral("C65"));
     }
 
     void accessibleNamesDescribeTheControls()
