@@ -5,6 +5,7 @@
 #include "toolkit/TbsSkinHint.h"
 #include "toolkit/TbsSkinPanel.h"
 #include "ui/Unit1.h"
+#include "ui/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -121,11 +122,7 @@ void TForm2::centreOnFirstShowing()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
-    const QSize outer = size().grownBy(frameAllowance());
-    const int left = std::max(0, (area.width() - outer.width()) / 2);
-    const int top = std::max(0, (area.height() - outer.height()) / 2);
-    move(area.topLeft() + QPoint(left, top));
+    move(centredIn(screen->availableGeometry(), size().grownBy(frameAllowance())));
 }
 
 QMargins TForm2::frameAllowance() const

@@ -12,6 +12,7 @@
 #include "toolkit/TsLabel.h"
 #include "ui/ContactDetails.h"
 #include "ui/Unit1.h"
+#include "ui/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -146,10 +147,7 @@ void Tabout::centreOnFirstShowing()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect desktop = screen->virtualGeometry();
-    const int left = std::max(0, (desktop.width() - width()) / 2);
-    const int top = std::max(0, (desktop.height() - height()) / 2);
-    move(left, top);
+    move(centredIn(QRect(QPoint(0, 0), screen->virtualGeometry().size()), size()));
 }
 
 void Tabout::bsSkinButton1Click()
