@@ -48,7 +48,7 @@ void FrameWidget::setSkinData(TbsSkinData *skinData)
 
 const SkinLook &FrameWidget::look() const
 {
-    return m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
+    return TbsSkinData::lookOf(m_skinData);
 }
 
 FrameLayout FrameWidget::frameLayout() const

@@ -76,7 +76,7 @@ void HintWindow::paintEvent(QPaintEvent *)
 
 const SkinLook &HintWindow::look() const
 {
-    return m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
+    return TbsSkinData::lookOf(m_skinData);
 }
 
 void HintWindow::drawHint(QPainter &painter) const

@@ -35,7 +35,7 @@ void SystemMenuStyle::setSkinData(TbsSkinData *skinData)
 
 const SkinLook &SystemMenuStyle::look() const
 {
-    return m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
+    return TbsSkinData::lookOf(m_skinData);
 }
 
 void SystemMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,

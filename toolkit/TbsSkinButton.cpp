@@ -24,26 +24,23 @@ void TbsSkinButton::setSkinData(TbsSkinData *skinData)
 
 void TbsSkinButton::setPlace(int left, int top, int width)
 {
-    const SkinLook &look = m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
-    setGeometry(left, top, width, look.buttonHeight());
+    setGeometry(left, top, width, TbsSkinData::lookOf(m_skinData).buttonHeight());
 }
 
 QSize TbsSkinButton::sizeHint() const
 {
-    const SkinLook &look = m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
-    return QSize(fontMetrics().horizontalAdvance(text()) + 16, look.buttonHeight());
+    return QSize(fontMetrics().horizontalAdvance(text()) + 16, TbsSkinData::lookOf(m_skinData).buttonHeight());
 }
 
 void TbsSkinButton::followLookHeight()
 {
-    const SkinLook &look = m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
-    resize(width(), look.buttonHeight());
+    resize(width(), TbsSkinData::lookOf(m_skinData).buttonHeight());
     update();
 }
 
 void TbsSkinButton::paintEvent(QPaintEvent *)
 {
-    const SkinLook &look = m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
+    const SkinLook &look = TbsSkinData::lookOf(m_skinData);
     SkinLook::State state;
     if (m_hot)
         state |= SkinLook::Hot;

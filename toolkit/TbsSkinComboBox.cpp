@@ -106,7 +106,7 @@ void TbsSkinComboBox::setSearchClock(Clock clock) { m_search.setClock(std::move(
 
 const SkinLook &TbsSkinComboBox::look() const
 {
-    return m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
+    return TbsSkinData::lookOf(m_skinData);
 }
 
 int TbsSkinComboBox::rowHeight() const

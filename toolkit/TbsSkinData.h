@@ -31,6 +31,11 @@ public:
 
     // Controls without skin data of their own draw with this.
     static const SkinLook &fallbackLook();
+    // The look of `skinData`, or the fallback when there is none.
+    static const SkinLook &lookOf(const TbsSkinData *skinData)
+    {
+        return skinData ? skinData->look() : fallbackLook();
+    }
 
 signals:
     void lookChanged();

@@ -29,7 +29,7 @@ void TbsSkinPanel::setBorder(Border border)
 
 void TbsSkinPanel::paintEvent(QPaintEvent *)
 {
-    const SkinLook &look = m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
+    const SkinLook &look = TbsSkinData::lookOf(m_skinData);
     QPainter painter(this);
     look.drawPanel(painter, rect(), m_border);
 }

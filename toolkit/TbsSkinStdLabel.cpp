@@ -23,7 +23,7 @@ void TbsSkinStdLabel::setSkinData(TbsSkinData *skinData)
 
 void TbsSkinStdLabel::followLook()
 {
-    const SkinLook &look = m_skinData ? m_skinData->look() : TbsSkinData::fallbackLook();
+    const SkinLook &look = TbsSkinData::lookOf(m_skinData);
     QPalette p = palette();
     p.setColor(QPalette::WindowText, look.windowTextColor());
     setPalette(p);
