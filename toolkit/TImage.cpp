@@ -1,9 +1,15 @@
 #include "toolkit/TImage.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace {
+
+// The focus frame sits this far inside the edge, on the picture.
+constexpr int FocusFrameInset = 1;
 
 // Every pixel of the key colour becomes fully transparent.
 QImage keyOut(const QImage &image, QRgb key)
@@ -82,18 +88,36 @@ const QImage &TImage::imageToDraw()
 
 void TImage::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    drawPicture(painter);
+    if (hasFocus())
+        drawFocusFrame(painter);
+}
+
+void TImage::drawPicture(QPainter &painter)
+{
     if (m_picture.isNull())
         return;
     const QImage &image = imageToDraw();
     if (image.isNull())
         return;
-    QPainter painter(this);
-    // No SmoothPixmapTransform: a stretched picture takes, for each screen
-    // pixel, the one nearest source pixel.
+    // No SmoothPixmapTransform: a stretched picture takes, for each device
+    // pixel, the one nearest source pixel, on a high-density screen too.
     if (m_stretch)
         painter.drawImage(rect(), image);
     else
         painter.drawImage(QPoint(0, 0), image);
+}
+
+// Drawn only while the area has the focus, which a mouse click never gives
+// it, so the picture a mouse user sees is untouched.
+void TImage::drawFocusFrame(QPainter &painter) const
+{
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(FocusFrameInset, FocusFrameInset, -FocusFrameInset, -FocusFrameInset);
+    option.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)
@@ -118,4 +142,18 @@ void TImage::mouseMoveEvent(QMouseEvent *event)
 {
     emit mouseMoved(event->position().toPoint());
     QWidget::mouseMoveEvent(event);
+}
+
+void TImage::keyPressEvent(QKeyEvent *event)
+{
+    const bool clickKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                          || event->key() == Qt::Key_Space;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!clickKey || !plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        emit clicked();
 }

@@ -83,17 +83,34 @@ QPoint TVrLabel::textOrigin() const
     return {x, y};
 }
 
+// The image has the screen's device pixels, so on a high-density screen
+// the lettering is drawn at full resolution instead of being enlarged.
 const QImage &TVrLabel::composed()
 {
+    const qreal ratio = devicePixelRatioF();
+    if (!m_composed.isNull() && m_composed.devicePixelRatio() != ratio)
+        m_composed = QImage();
     if (!m_composed.isNull() || size().isEmpty())
         return m_composed;
-    m_composed = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    m_composed.fill(Qt::transparent);
+    m_composed = deviceImage(ratio);
     QPainter painter(&m_composed);
     const QPoint origin = textOrigin();
     drawRaisedText(painter, origin);
     drawTexturedFace(painter, origin);
     return m_composed;
+}
+
+QImage TVrLabel::deviceImage(qreal ratio) const
+{
+    QImage image(deviceSize(ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QSize TVrLabel::deviceSize(qreal ratio) const
+{
+    return (QSizeF(size()) * ratio).toSize();
 }
 
 void TVrLabel::drawRaisedText(QPainter &painter, QPoint origin) const
@@ -109,8 +126,7 @@ void TVrLabel::drawTexturedFace(QPainter &painter, QPoint origin)
 {
     if (m_texture.isNull())
         return;
-    QImage face(size(), QImage::Format_ARGB32_Premultiplied);
-    face.fill(Qt::transparent);
+    QImage face = deviceImage(m_composed.devicePixelRatio());
     QPainter facePainter(&face);
     drawLayer(facePainter, origin, Qt::black);
     facePainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
@@ -119,10 +135,14 @@ void TVrLabel::drawTexturedFace(QPainter &painter, QPoint origin)
     painter.drawImage(0, 0, face);
 }
 
+// Stretched to the device pixels, by pixel dropping and repeating.
 const QImage &TVrLabel::stretchedTexture()
 {
-    if (m_stretchedTexture.isNull())
-        m_stretchedTexture = m_texture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const qreal ratio = m_composed.devicePixelRatio();
+    if (m_stretchedTexture.isNull() || m_stretchedTexture.devicePixelRatio() != ratio) {
+        m_stretchedTexture = m_texture.scaled(deviceSize(ratio), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_stretchedTexture.setDevicePixelRatio(ratio);
+    }
     return m_stretchedTexture;
 }
 
