@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree and checks what it says
-# about itself and what it holds. Usage: check_deb.sh BUILD_DIR
+# Builds the Debian package from the build tree (or takes the one given)
+# and checks what it says about itself and what it holds.
+# Usage: check_deb.sh BUILD_DIR [PACKAGE.deb]
 set -euo pipefail
 build=$1
 out=$(mktemp -d "$build/deb-check.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
-deb=$(find "$out" -maxdepth 1 -name 'quorvik_*.deb')
+if [ -n "${2:-}" ]; then
+  deb=$2
+else
+  (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+  deb=$(find "$out" -maxdepth 1 -name 'quorvik_*.deb')
+fi
 [ -n "$deb" ] || fail "cpack made no package"
 [ "$(basename "$deb")" = "quorvik_3.0_$(dpkg --print-architecture).deb" ] || fail "unexpected name $(basename "$deb")"
 
