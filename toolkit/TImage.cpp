@@ -3,13 +3,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+
+#include <algorithm>
 
 namespace {
 
-// The focus frame sits this far inside the edge, on the picture.
-constexpr int FocusFrameInset = 1;
+// The focus frame's width, laid over the picture's edge.
+constexpr int FocusFrameWidth = 2;
 
 // Every pixel of the key colour becomes fully transparent.
 QImage keyOut(const QImage &image, QRgb key)
@@ -110,14 +110,17 @@ void TImage::drawPicture(QPainter &painter)
 }
 
 // Drawn only while the area has the focus, which a mouse click never gives
-// it, so the picture a mouse user sees is untouched.
+// it, so the picture a mouse user sees is untouched. A solid band along the
+// edges: the style's focus frame would tint the whole picture.
 void TImage::drawFocusFrame(QPainter &painter) const
 {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(FocusFrameInset, FocusFrameInset, -FocusFrameInset, -FocusFrameInset);
-    option.backgroundColor = palette().color(QPalette::Window);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    const QColor color = palette().color(QPalette::Highlight);
+    const QRect area = rect();
+    const int band = std::min({FocusFrameWidth, area.width() / 2, area.height() / 2});
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), band), color);
+    painter.fillRect(QRect(area.left(), area.bottom() - band + 1, area.width(), band), color);
+    painter.fillRect(QRect(area.left(), area.top(), band, area.height()), color);
+    painter.fillRect(QRect(area.right() - band + 1, area.top(), band, area.height()), color);
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)

@@ -16,6 +16,17 @@ constexpr int RaiseOffset = 1;
 const QPoint ShadowOffset(RaiseOffset, RaiseOffset);
 const QPoint HighlightOffset(-RaiseOffset, -RaiseOffset);
 
+// Pixels at least half covered take the whole colour; the rest are cleared.
+void keepWholePixels(QImage &layer, QRgb opaque)
+{
+    constexpr int HalfCovered = 128;
+    for (int y = 0; y < layer.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        for (int x = 0; x < layer.width(); ++x)
+            line[x] = qAlpha(line[x]) >= HalfCovered ? opaque : 0;
+    }
+}
+
 } // namespace
 
 TVrLabel::TVrLabel(QWidget *parent) : QWidget(parent)
@@ -146,11 +157,20 @@ const QImage &TVrLabel::stretchedTexture()
     return m_stretchedTexture;
 }
 
-// origin is the top-left corner of the text line, as the centring rule gives it.
+// origin is the top-left corner of the text line, as the centring rule gives
+// it. The layer is drawn apart and made wholly opaque or wholly clear pixel
+// by pixel: the glyphs are never antialiased, but at a fractional device
+// ratio the underline can come out blended, and a blended layer would mix
+// into the others.
 void TVrLabel::drawLayer(QPainter &painter, QPoint origin, const QColor &color) const
 {
+    QImage layer = deviceImage(painter.device()->devicePixelRatioF());
+    QPainter layerPainter(&layer);
     const QFont lettering = letteringFont();
-    painter.setFont(lettering);
-    painter.setPen(color);
-    painter.drawText(origin + QPoint(0, QFontMetrics(lettering).ascent()), m_text);
+    layerPainter.setFont(lettering);
+    layerPainter.setPen(color);
+    layerPainter.drawText(origin + QPoint(0, QFontMetrics(lettering).ascent()), m_text);
+    layerPainter.end();
+    keepWholePixels(layer, color.rgb());
+    painter.drawImage(0, 0, layer);
 }

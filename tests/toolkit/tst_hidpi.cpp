@@ -18,6 +18,7 @@ constexpr int ScaleFactor = 2;
 // The fake screen has twice the usual 1024 x 768, so the logical screen is
 // the one every other test sees.
 constexpr QSize DeviceScreen(1024 * ScaleFactor, 768 * ScaleFactor);
+constexpr QRgb UnusedBackground = 0xffff00ff;
 
 QImage nearest(const QImage &image, QSize size)
 {
@@ -107,11 +108,26 @@ private slots:
 
     void titleLetteringIsDrawnAtDeviceResolution()
     {
+        // The main window's title label, copied onto a parent of one colour
+        // that no layer uses, so every pixel says where it came from.
         WindowFixture::choose(QStringLiteral("CX75"));
-        TVrLabel *label = Form1->VrLabel1;
-        const QImage grabbed = deviceGrab(label);
+        QWidget parent;
+        QPalette plain = parent.palette();
+        plain.setColor(QPalette::Window, QColor(UnusedBackground));
+        parent.setPalette(plain);
+        parent.setAutoFillBackground(true);
+        TVrLabel *label = new TVrLabel(&parent);
+        label->setGeometry(Form1->VrLabel1->geometry());
+        label->setFont(Form1->VrLabel1->font());
+        label->setPalette(Form1->VrLabel1->palette());
+        label->setTexture(pictureOf(Catalogue::decoration(Catalogue::Decoration::TitleTexture)).image());
+        label->setText(Form1->VrLabel1->text());
+        parent.resize(label->geometry().bottomRight().x() + 1, label->geometry().bottom() + 1);
+
+        QImage grabbed = parent.grab(label->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        grabbed.setDevicePixelRatio(1);
         QCOMPARE(grabbed.size(), label->size() * ScaleFactor);
-        const QRgb background = grabbed.pixel(0, 0);
+        const QRgb background = UnusedBackground;
 
         QVERIFY2(finerThanLogicalPixels(grabbed) > 0, "the lettering was enlarged from a 1x image");
 

@@ -126,6 +126,9 @@ private slots:
         QVERIFY(Form1->Image1->hasFocus());
         const QImage focused = Form1->Image1->grab().toImage();
         QVERIFY(focused != unfocused);
+        const QColor frame = Form1->Image1->palette().color(QPalette::Highlight);
+        QCOMPARE(focused.pixelColor(0, 0), frame);
+        QCOMPARE(focused.pixelColor(focused.width() - 1, focused.height() / 2), frame);
         // Only the frame differs: the middle of the picture is untouched.
         const QRect middle = Form1->Image1->rect().adjusted(10, 10, -10, -10);
         QCOMPARE(focused.copy(middle), unfocused.copy(middle));
