@@ -25,8 +25,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # The dependencies come from dpkg-shlibdeps: versioned, and naming the
 # libraries the binary really links.
 depends=$(field Depends)
+names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo; do
-  grep -Eq "(^|, )$lib( \(>= [^)]+\))?(,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
+  grep -Fqx "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
 grep -q '(>= ' <<<"$depends" || fail "Depends carries no versions, so it was not computed: $depends"
 grep -q 'Recommends: fonts-liberation' <<<"$info" || fail "no font recommendation"
