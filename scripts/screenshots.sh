@@ -15,7 +15,7 @@ case $scale in
   *) echo "usage: $0 [1|2]" >&2; exit 2 ;;
 esac
 mkdir -p "$out"
-display=:93
+display=${SCREENSHOT_DISPLAY:-:93}   # another free one if :93 is taken
 Xvfb $display -screen 0 $((1024 * scale))x$((768 * scale))x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
