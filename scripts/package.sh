@@ -15,7 +15,7 @@ rm -rf build/package
 (cd build && cpack -G DEB -B package >/dev/null)
 deb=$(realpath build/package/quorvik_*.deb)
 tests/packaging/check_deb.sh build "$deb"
-dpkg-deb -I "$deb" | sed -n '/Package:/,$p'
+dpkg-deb -f "$deb" Package Version Architecture Depends Recommends Installed-Size
 
 [ "${1:-}" = --install-check ] || { echo "$deb"; exit 0; }
 if [ "$(id -u)" -ne 0 ]; then
