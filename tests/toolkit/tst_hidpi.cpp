@@ -5,6 +5,7 @@
 #include "../ui/WindowFixture.h"
 
 #include "toolkit/Fonts.h"
+#include "toolkit/TbsSkinButton.h"
 #include "ui/CataloguePicture.h"
 
 #include <QFile>
@@ -73,6 +74,9 @@ private slots:
         WindowFixture::clickMainPicture();
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
         QCOMPARE(Form2->Image1->size(), QSize(242, 281));
+        QTest::mouseClick(Form1->bsSkinButton1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QCOMPARE(about->geometry(), QRect(345, 289, 334, 190));
     }
 
     void stretchedPictureTakesOneSourcePixelPerDevicePixel_data()
