@@ -159,9 +159,9 @@ const QImage &TVrLabel::stretchedTexture()
 
 // origin is the top-left corner of the text line, as the centring rule gives
 // it. The layer is drawn apart and made wholly opaque or wholly clear pixel
-// by pixel: the glyphs are never antialiased, but at a fractional device
-// ratio the underline can come out blended, and a blended layer would mix
-// into the others.
+// by pixel: the glyphs are never antialiased, but above a device ratio of 1
+// Qt blends the underline's edges, and a blended layer would mix into the
+// others.
 void TVrLabel::drawLayer(QPainter &painter, QPoint origin, const QColor &color) const
 {
     QImage layer = deviceImage(painter.device()->devicePixelRatioF());
