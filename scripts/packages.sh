@@ -8,8 +8,10 @@ QUORVIK_BUILD_PACKAGES=(
   libjpeg62-turbo-dev
   fonts-liberation fonts-dejavu-core
 )
-# Running the tests (window-system checks run under a virtual X server).
-QUORVIK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool)
+# Running the tests (window-system checks run under a virtual X server;
+# the packaging checks validate the metadata and build the Debian package).
+QUORVIK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool
+  desktop-file-utils appstream dpkg-dev file)
 
 ensure_packages() {
   local missing=()

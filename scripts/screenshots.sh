@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: starts the viewer on a virtual X server
-# (1024 x 768, no window manager), drives it with xdotool and crops each shot
-# to the windows it shows. Needs xvfb, xdotool and imagemagick.
+# (1024 x 768 logical, no window manager), drives it with xdotool and crops
+# each shot to the windows it shows. Needs xvfb, xdotool and imagemagick.
+#
+#   scripts/screenshots.sh       the 1x set, into docs/screenshots/
+#   scripts/screenshots.sh 2     the same at QT_SCALE_FACTOR=2 on a
+#                                2048 x 1536 screen, into docs/screenshots/2x/
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=docs/screenshots
+scale=${1:-1}
+case $scale in
+  1) out=docs/screenshots ;;
+  2) out=docs/screenshots/2x; export QT_SCALE_FACTOR=2 ;;
+  *) echo "usage: $0 [1|2]" >&2; exit 2 ;;
+esac
 mkdir -p "$out"
-display=:93
-Xvfb $display -screen 0 1024x768x24 >/dev/null 2>&1 &
+display=${SCREENSHOT_DISPLAY:-:93}   # another free one if :93 is taken
+Xvfb $display -screen 0 $((1024 * scale))x$((768 * scale))x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 sleep 0.5
@@ -16,23 +25,30 @@ build/quorvik 2>/dev/null &
 app=$!
 sleep 1.2
 
+# Positions and crops are written in logical pixels and scaled here.
+px() { echo $(($1 * scale)); }
 step() { xdotool "$@"; sleep 0.3; }
-shot() { import -window root -crop "$2" +repage "$out/$1.png"; }
+point() { step mousemove "$(px "$1")" "$(px "$2")"; }
+shot() {
+  local w h x y
+  IFS='x+' read -r w h x y <<<"$2"
+  import -window root -crop "$(px "$w")x$(px "$h")+$(px "$x")+$(px "$y")" +repage "$out/$1.png"
+}
 
 for _ in 1 2 3 4; do step key Down; done           # C65
-step mousemove 450 300; sleep 0.8                  # the hint appears
+point 450 300; sleep 0.8                           # the hint appears
 shot main-window 470x360+200+145
 step key alt+Down
 shot selector-open 470x360+200+145
 step key Escape
-step mousemove 400 163; step click --repeat 2 1    # roll up by the caption
+point 400 163; step click --repeat 2 1             # roll up by the caption
 shot rolled-up 470x80+200+145
 step click --repeat 2 1
 for _ in 1 2 3 4; do step key Down; done           # SL65
-step mousemove 450 300; step click 1; sleep 0.4   # open the preview
-step mousemove 500 400; sleep 0.9
+point 450 300; step click 1; sleep 0.4             # open the preview
+point 500 400; sleep 0.9
 shot preview-window 560x440+230+150
-step mousemove 480 380; step click 1               # close it again
-step mousemove 300 480; step click 1; sleep 0.4    # About
+point 480 380; step click 1                        # close it again
+point 300 480; step click 1; sleep 0.4             # About
 shot about-window 700x420+170+140
 kill $app

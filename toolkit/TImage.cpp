@@ -1,9 +1,15 @@
 #include "toolkit/TImage.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
+
+// The focus frame's width, laid over the picture's edge.
+constexpr int FocusFrameWidth = 2;
 
 // Every pixel of the key colour becomes fully transparent.
 QImage keyOut(const QImage &image, QRgb key)
@@ -82,18 +88,39 @@ const QImage &TImage::imageToDraw()
 
 void TImage::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    drawPicture(painter);
+    if (hasFocus())
+        drawFocusFrame(painter);
+}
+
+void TImage::drawPicture(QPainter &painter)
+{
     if (m_picture.isNull())
         return;
     const QImage &image = imageToDraw();
     if (image.isNull())
         return;
-    QPainter painter(this);
-    // No SmoothPixmapTransform: a stretched picture takes, for each screen
-    // pixel, the one nearest source pixel.
+    // No SmoothPixmapTransform: a stretched picture takes, for each device
+    // pixel, the one nearest source pixel, on a high-density screen too.
     if (m_stretch)
         painter.drawImage(rect(), image);
     else
         painter.drawImage(QPoint(0, 0), image);
+}
+
+// Drawn only while the area has the focus, which a mouse click never gives
+// it, so the picture a mouse user sees is untouched. A solid band along the
+// edges: the style's focus frame would tint the whole picture.
+void TImage::drawFocusFrame(QPainter &painter) const
+{
+    const QColor color = palette().color(QPalette::Highlight);
+    const QRect area = rect();
+    const int band = std::min({FocusFrameWidth, area.width() / 2, area.height() / 2});
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), band), color);
+    painter.fillRect(QRect(area.left(), area.bottom() - band + 1, area.width(), band), color);
+    painter.fillRect(QRect(area.left(), area.top(), band, area.height()), color);
+    painter.fillRect(QRect(area.right() - band + 1, area.top(), band, area.height()), color);
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)
@@ -118,4 +145,18 @@ void TImage::mouseMoveEvent(QMouseEvent *event)
 {
     emit mouseMoved(event->position().toPoint());
     QWidget::mouseMoveEvent(event);
+}
+
+void TImage::keyPressEvent(QKeyEvent *event)
+{
+    const bool clickKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                          || event->key() == Qt::Key_Space;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!clickKey || !plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        emit clicked();
 }

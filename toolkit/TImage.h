@@ -5,12 +5,16 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 // A picture area. It draws its picture in one of three ways:
 // - stretched to the whole area by plain pixel dropping and repeating,
 // - unscaled from the top-left corner, clipped at the right and bottom,
 // - transparent: a bitmap leaves every pixel of its bottom-left pixel's
 //   colour unpainted (a JPEG draws opaque).
 // With auto-size on, the area takes its picture's natural size.
+// An area given a focus policy can be clicked from the keyboard: Enter,
+// keypad Enter or Space while it has the focus; it then shows a focus frame.
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -31,7 +35,8 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // A left button pressed and released inside the area.
+    // A left button pressed and released inside the area, or a click key
+    // pressed while it has the focus.
     void clicked();
     // Every pointer movement over the area, buttons or not.
     void mouseMoved(const QPoint &pos);
@@ -41,9 +46,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     const QImage &imageToDraw();
+    void drawPicture(QPainter &painter);
+    void drawFocusFrame(QPainter &painter) const;
     void followPictureSize();
 
     Picture m_picture;

@@ -16,6 +16,17 @@ constexpr int RaiseOffset = 1;
 const QPoint ShadowOffset(RaiseOffset, RaiseOffset);
 const QPoint HighlightOffset(-RaiseOffset, -RaiseOffset);
 
+// Pixels at least half covered take the whole colour; the rest are cleared.
+void keepWholePixels(QImage &layer, QRgb opaque)
+{
+    constexpr int HalfCovered = 128;
+    for (int y = 0; y < layer.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        for (int x = 0; x < layer.width(); ++x)
+            line[x] = qAlpha(line[x]) >= HalfCovered ? opaque : 0;
+    }
+}
+
 } // namespace
 
 TVrLabel::TVrLabel(QWidget *parent) : QWidget(parent)
@@ -83,17 +94,34 @@ QPoint TVrLabel::textOrigin() const
     return {x, y};
 }
 
+// The image has the screen's device pixels, so on a high-density screen
+// the lettering is drawn at full resolution instead of being enlarged.
 const QImage &TVrLabel::composed()
 {
+    const qreal ratio = devicePixelRatioF();
+    if (!m_composed.isNull() && m_composed.devicePixelRatio() != ratio)
+        m_composed = QImage();
     if (!m_composed.isNull() || size().isEmpty())
         return m_composed;
-    m_composed = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    m_composed.fill(Qt::transparent);
+    m_composed = deviceImage(ratio);
     QPainter painter(&m_composed);
     const QPoint origin = textOrigin();
     drawRaisedText(painter, origin);
     drawTexturedFace(painter, origin);
     return m_composed;
+}
+
+QImage TVrLabel::deviceImage(qreal ratio) const
+{
+    QImage image(deviceSize(ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QSize TVrLabel::deviceSize(qreal ratio) const
+{
+    return (QSizeF(size()) * ratio).toSize();
 }
 
 void TVrLabel::drawRaisedText(QPainter &painter, QPoint origin) const
@@ -109,8 +137,7 @@ void TVrLabel::drawTexturedFace(QPainter &painter, QPoint origin)
 {
     if (m_texture.isNull())
         return;
-    QImage face(size(), QImage::Format_ARGB32_Premultiplied);
-    face.fill(Qt::transparent);
+    QImage face = deviceImage(m_composed.devicePixelRatio());
     QPainter facePainter(&face);
     drawLayer(facePainter, origin, Qt::black);
     facePainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
@@ -119,18 +146,31 @@ void TVrLabel::drawTexturedFace(QPainter &painter, QPoint origin)
     painter.drawImage(0, 0, face);
 }
 
+// Stretched to the device pixels, by pixel dropping and repeating.
 const QImage &TVrLabel::stretchedTexture()
 {
-    if (m_stretchedTexture.isNull())
-        m_stretchedTexture = m_texture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const qreal ratio = m_composed.devicePixelRatio();
+    if (m_stretchedTexture.isNull() || m_stretchedTexture.devicePixelRatio() != ratio) {
+        m_stretchedTexture = m_texture.scaled(deviceSize(ratio), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_stretchedTexture.setDevicePixelRatio(ratio);
+    }
     return m_stretchedTexture;
 }
 
-// origin is the top-left corner of the text line, as the centring rule gives it.
+// origin is the top-left corner of the text line, as the centring rule gives
+// it. The layer is drawn apart and made wholly opaque or wholly clear pixel
+// by pixel: the glyphs are never antialiased, but above a device ratio of 1
+// Qt blends the underline's edges, and a blended layer would mix into the
+// others.
 void TVrLabel::drawLayer(QPainter &painter, QPoint origin, const QColor &color) const
 {
+    QImage layer = deviceImage(painter.device()->devicePixelRatioF());
+    QPainter layerPainter(&layer);
     const QFont lettering = letteringFont();
-    painter.setFont(lettering);
-    painter.setPen(color);
-    painter.drawText(origin + QPoint(0, QFontMetrics(lettering).ascent()), m_text);
+    layerPainter.setFont(lettering);
+    layerPainter.setPen(color);
+    layerPainter.drawText(origin + QPoint(0, QFontMetrics(lettering).ascent()), m_text);
+    layerPainter.end();
+    keepWholePixels(layer, color.rgb());
+    painter.drawImage(0, 0, layer);
 }

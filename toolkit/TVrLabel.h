@@ -11,9 +11,9 @@
 // - the texture, stretched to the whole label by pixel dropping/repeating,
 //   replacing the face pixels of the letters (underline included).
 //
-// The off-screen image is transparent outside the lettering, so whatever
-// the parent paints shows through; it is kept until the text, font, size,
-// palette or texture changes.
+// The off-screen image has the screen's device pixels and is transparent
+// outside the lettering, so whatever the parent paints shows through; it is
+// kept until the text, font, size, palette, texture or pixel ratio changes.
 class TVrLabel : public QWidget
 {
     Q_OBJECT
@@ -38,6 +38,8 @@ private:
     QPoint textOrigin() const;
     void invalidate();
     const QImage &composed();
+    QImage deviceImage(qreal ratio) const;
+    QSize deviceSize(qreal ratio) const;
     const QImage &stretchedTexture();
     void drawRaisedText(QPainter &painter, QPoint origin) const;
     void drawTexturedFace(QPainter &painter, QPoint origin);

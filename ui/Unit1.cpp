@@ -134,6 +134,9 @@ void TForm1::createControls(QWidget *client)
     Image1->setToolTip(InitialPictureHint);
     TbsSkinHint::setShowHint(Image1, true);
     Image1->setCursor(Qt::PointingHandCursor);
+    // Reached by Tab (after the selector) so Enter or Space opens the
+    // preview; a click gives it no focus, so the wheel stays with the selector.
+    Image1->setFocusPolicy(Qt::TabFocus);
     Image1->setAccessibleName(QStringLiteral("Test point picture"));
 
     Label1 = new QLabel(bsSkinPanel2);

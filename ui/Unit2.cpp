@@ -8,9 +8,11 @@
 #include "ui/WindowPlacement.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -135,6 +137,36 @@ void TForm2::resizeEvent(QResizeEvent *event)
 {
     m_scrollArea->setGeometry(rect());
     QWidget::resizeEvent(event);
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier && scrollByKey(event->key()))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+// The scroll area takes no focus (it would draw none and steal Tab), so the
+// window moves its bars itself.
+bool TForm2::scrollByKey(int key)
+{
+    QScrollBar *across = m_scrollArea->horizontalScrollBar();
+    QScrollBar *down = m_scrollArea->verticalScrollBar();
+    switch (key) {
+    case Qt::Key_Left: across->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+    case Qt::Key_Right: across->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+    case Qt::Key_Up: down->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+    case Qt::Key_Down: down->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+    case Qt::Key_PageUp: down->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
+    case Qt::Key_PageDown: down->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
+    case Qt::Key_Home: down->triggerAction(QAbstractSlider::SliderToMinimum); return true;
+    case Qt::Key_End: down->triggerAction(QAbstractSlider::SliderToMaximum); return true;
+    default: return false;
+    }
 }
 
 void TForm2::Image1MouseMove()

@@ -32,10 +32,12 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fitToPicture();
+    bool scrollByKey(int key);
     void centreOnFirstShowing();
     QMargins frameAllowance() const;
 

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# `cmake --install` puts exactly the program's files into the usual places.
+# Usage: check_install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+root=$(mktemp -d "$build/install-check.XXXXXX")
+trap 'rm -rf "$root"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+
+expected=(
+  usr/bin/quorvik
+  usr/share/applications/org.talorvek.quorvik.desktop
+  usr/share/metainfo/org.talorvek.quorvik.metainfo.xml
+  usr/share/doc/quorvik/README.md
+)
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/org.talorvek.quorvik.png")
+done
+for file in "${expected[@]}"; do
+  [ -f "$root/$file" ] || fail "not installed: /$file"
+done
+[ -x "$root/usr/bin/quorvik" ] || fail "/usr/bin/quorvik is not executable"
+
+# Nothing else: no test programs, no generators, no headers or libraries.
+unexpected=$(cd "$root" && find . -type f ! -path './usr/share/doc/quorvik/*' | sed 's#^\./##' | sort \
+  | comm -23 - <(printf '%s\n' "${expected[@]}" | sort))
+[ -z "$unexpected" ] || fail "installed but not expected: $unexpected"
+echo "install tree as expected"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The menu entry and the AppStream description validate with no error and no
+# warning (the validators' infos are tolerated only when they say nothing),
+# and every icon is a PNG of the size its folder names.
+# Usage: check_metadata.sh DESKTOP_FILE METAINFO_FILE ICONS_DIR
+set -euo pipefail
+desktop=$1 metainfo=$2 icons=$3
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate says: $out"
+grep -qx 'Exec=quorvik' "$desktop" || fail "the launcher must start the program without arguments"
+grep -qx 'Name=Quorvik X6X/X7X edition v3.0 By TALORVEK' "$desktop" || fail "the entry's name is not the title"
+
+# --pedantic also reports the hints; any line but the verdict is a finding.
+out=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1) || fail "appstreamcli: $out"
+findings=$(grep -v -e 'Validation was successful' -e '^$' <<<"$out" || true)
+[ -z "$findings" ] || fail "appstreamcli says: $findings"
+
+icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+for size in 16 22 24 32 48 64 128 256; do
+  png="$icons/${size}x${size}/apps/$icon_name.png"
+  [ -f "$png" ] || fail "missing $png"
+  file -b "$png" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" || fail "$png: $(file -b "$png")"
+done
+echo "metadata and icons valid"
