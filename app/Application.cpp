@@ -14,6 +14,8 @@ Application::Application(int &argc, char **argv)
     // preview's caption must read exactly as composed. The main window's
     // caption is the title, which is what the task bar shows.
     setApplicationVersion(QStringLiteral("3.0"));
+    // Lets Wayland match the windows to the menu entry and its icon.
+    setDesktopFileName(QStringLiteral("org.talorvek.quorvik"));
     installFontSubstitutions();
     m_reportError = [](const QString &caption, const QString &message) {
         QMessageBox::critical(QApplication::activeWindow(), caption, message);
