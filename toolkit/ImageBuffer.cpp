@@ -1,81 +1,99 @@
 #include "toolkit/ImageBuffer.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 namespace {
 
 constexpr std::size_t HugePage = std::size_t(2) << 20;
-// Rounding a buffer up to whole huge pages is worth it only while the unused
-// end stays small; otherwise only the whole huge pages inside it are offered.
-constexpr std::size_t MostWastedPart = 4; // a quarter of the picture
+// From this size on a picture gets a mapping of its own, given back to the
+// system when the picture goes; the heap would keep it for smaller blocks and
+// the next, larger picture would come on top of it.
+constexpr std::size_t OwnMappingFrom = std::size_t(256) << 10;
 
 struct Mapping
 {
-    void *start;
-    std::size_t length;
+    void *start = nullptr;
+    std::size_t length = 0;
 };
-
-// The last large buffer given back stays mapped for the next decode: a
-// picture that replaces another of about its size then touches no fresh
-// memory at all, as a decoder writing into one reused buffer would.
-std::mutex s_spareLock;
-Mapping s_spare{nullptr, 0};
-
-void keepAsSpare(void *info)
-{
-    auto *mapping = static_cast<Mapping *>(info);
-    Mapping dropped{nullptr, 0};
-    {
-        const std::lock_guard lock(s_spareLock);
-        dropped = s_spare;
-        s_spare = *mapping;
-    }
-    if (dropped.start)
-        munmap(dropped.start, dropped.length);
-    delete mapping;
-}
-
-// The spare when it is large enough, else nothing (and the spare is dropped:
-// memory the next picture cannot use is not worth keeping).
-Mapping takeSpare(std::size_t length)
-{
-    Mapping spare{nullptr, 0};
-    {
-        const std::lock_guard lock(s_spareLock);
-        std::swap(spare, s_spare);
-    }
-    if (spare.start && spare.length < length) {
-        munmap(spare.start, spare.length);
-        return {nullptr, 0};
-    }
-    return spare;
-}
 
 std::size_t roundUp(std::size_t value, std::size_t step)
 {
     return (value + step - 1) / step * step;
 }
 
-// Maps `bytes` starting on a huge-page boundary; the slack before and after
-// is given back at once.
-void *mapAligned(std::size_t bytes)
+void unmap(Mapping mapping)
 {
-    const std::size_t wanted = bytes + HugePage;
+    if (mapping.start)
+        munmap(mapping.start, mapping.length);
+}
+
+// The last large buffer given back stays mapped for the next large picture: a
+// picture that replaces another of about its size then touches no fresh
+// memory at all, as a decoder writing into one reused buffer would. A picture
+// from the heap drops it, so no unused buffer sits beside the pictures on show.
+std::mutex s_spareLock;
+Mapping s_spare;
+
+Mapping takeSpare()
+{
+    const std::lock_guard lock(s_spareLock);
+    return std::exchange(s_spare, Mapping{});
+}
+
+void keepAsSpare(void *info)
+{
+    auto *mapping = static_cast<Mapping *>(info);
+    Mapping dropped;
+    {
+        const std::lock_guard lock(s_spareLock);
+        dropped = std::exchange(s_spare, *mapping);
+    }
+    unmap(dropped);
+    delete mapping;
+}
+
+// Maps `length` bytes starting on a huge-page boundary (the slack before and
+// after is given back at once), offers them for huge pages and faults them
+// all in with one call instead of one fault per 4 KB page.
+Mapping mapFresh(std::size_t length)
+{
+    const std::size_t wanted = length + HugePage;
     void *raw = mmap(nullptr, wanted, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED)
-        return nullptr;
+        return {};
     const auto address = reinterpret_cast<std::uintptr_t>(raw);
     const std::uintptr_t aligned = roundUp(address, HugePage);
     if (aligned > address)
         munmap(raw, aligned - address);
     const std::uintptr_t end = address + wanted;
-    if (end > aligned + bytes)
-        munmap(reinterpret_cast<void *>(aligned + bytes), end - (aligned + bytes));
-    return reinterpret_cast<void *>(aligned);
+    if (end > aligned + length)
+        munmap(reinterpret_cast<void *>(aligned + length), end - (aligned + length));
+    void *start = reinterpret_cast<void *>(aligned);
+    madvise(start, length, MADV_HUGEPAGE);
+    madvise(start, length, MADV_POPULATE_WRITE); // older kernels refuse: then it faults as usual
+    return {start, length};
+}
+
+// The spare when it is large enough, cut down to `length`; else a fresh one.
+Mapping mapping(std::size_t length)
+{
+    Mapping spare = takeSpare();
+    if (spare.length < length) {
+        unmap(spare);
+        return mapFresh(length);
+    }
+    if (spare.length > length) {
+        auto *end = static_cast<char *>(spare.start) + length;
+        munmap(end, spare.length - length);
+        spare.length = length;
+    }
+    return spare;
 }
 
 } // namespace
@@ -91,21 +109,15 @@ QImage create(int width, int height, QImage::Format format)
     if (stride > std::numeric_limits<int>::max() / height)
         return {};
     const std::size_t bytes = std::size_t(stride) * std::size_t(height);
-    if (bytes < HugePage)
+    if (bytes < OwnMappingFrom) {
+        unmap(takeSpare());
         return QImage(width, height, format); // the ordinary heap reuses small blocks
-
-    const std::size_t rounded = roundUp(bytes, HugePage);
-    const bool roundWhole = rounded - bytes <= bytes / MostWastedPart;
-    const std::size_t length = roundWhole ? rounded : roundUp(bytes, std::size_t(4096));
-    Mapping mapping = takeSpare(length);
-    if (!mapping.start) {
-        mapping = {mapAligned(length), length};
-        if (!mapping.start)
-            return {};
-        madvise(mapping.start, roundWhole ? length : bytes / HugePage * HugePage, MADV_HUGEPAGE);
     }
-    return QImage(static_cast<uchar *>(mapping.start), width, height, stride, format, keepAsSpare,
-                  new Mapping(mapping));
+    const Mapping buffer = mapping(roundUp(bytes, std::size_t(sysconf(_SC_PAGESIZE))));
+    if (!buffer.start)
+        return {};
+    return QImage(static_cast<uchar *>(buffer.start), width, height, stride, format, keepAsSpare,
+                  new Mapping(buffer));
 }
 
 } // namespace ImageBuffer
