@@ -21,7 +21,9 @@
 #include <sys/shm.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +85,7 @@ public:
             return {};
         return std::string(m_image->data, size_t(m_image->bytes_per_line) * m_image->height);
     }
+    int stride() const { return m_image->bytes_per_line; }
 
 private:
     Display *m_display;
@@ -90,6 +93,22 @@ private:
     XImage *m_image = nullptr;
     XShmSegmentInfo m_shm{};
 };
+
+// Where the pixels changed, for finding out what a late paint was.
+void traceChange(double ms, const std::string &before, const std::string &after, int stride)
+{
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    if (before.size() == after.size()) {
+        for (std::size_t i = 0; i < after.size(); i += 4) {
+            if (std::memcmp(&before[i], &after[i], 4) == 0)
+                continue;
+            const int x = int(i % stride) / 4, y = int(i / stride);
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    std::fprintf(stderr, "  change at %.3f ms: x %d-%d, y %d-%d\n", ms, left, right, top, bottom);
+}
 
 bool isUniform(const std::string &pixels)
 {
@@ -101,6 +120,7 @@ bool isUniform(const std::string &pixels)
 // changed (or -1 when they never settled into a painted picture).
 double settle(Display *display, Window window, Clock::time_point start)
 {
+    static const bool trace = std::getenv("XPROBE_TRACE") != nullptr;
     Grabber grabber(display, window);
     std::string last;
     Clock::time_point changedAt = start;
@@ -108,6 +128,8 @@ double settle(Display *display, Window window, Clock::time_point start)
         const Clock::time_point now = Clock::now();
         std::string pixels = grabber.grab();
         if (pixels != last) {
+            if (trace)
+                traceChange(msSince(start, now), last, pixels, grabber.stride());
             changedAt = now;
             last = std::move(pixels);
         } else if (msSince(changedAt, now) >= QuietMs && !isUniform(last)) {
