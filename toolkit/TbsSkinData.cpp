@@ -32,24 +32,6 @@ std::unique_ptr<SkinLook> unpack(QByteArrayView packed)
     return look;
 }
 
-// The main window and the about window store the same bundle; the look is
-// immutable once unpacked, so they share one copy while either lives.
-std::shared_ptr<const SkinLook> sharedUnpack(QByteArrayView packed)
-{
-    static const void *lastPacked = nullptr;
-    static qsizetype lastSize = 0;
-    static std::weak_ptr<const SkinLook> lastLook;
-    if (packed.data() == lastPacked && packed.size() == lastSize) {
-        if (auto look = lastLook.lock())
-            return look;
-    }
-    std::shared_ptr<const SkinLook> look = unpack(packed);
-    lastPacked = packed.data();
-    lastSize = packed.size();
-    lastLook = look;
-    return look;
-}
-
 } // namespace
 
 TbsSkinData::TbsSkinData(QObject *parent)
@@ -62,7 +44,7 @@ TbsSkinData::~TbsSkinData() = default;
 void TbsSkinData::setCompressedStoredSkin(TbsCompressedStoredSkin *stored)
 {
     m_stored = stored;
-    m_look = stored ? sharedUnpack(stored->packedData()) : nullptr;
+    m_look = stored ? unpack(stored->packedData()) : nullptr;
     emit lookChanged();
 }
 

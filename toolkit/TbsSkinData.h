@@ -21,10 +21,8 @@ public:
 
     // Unpacks the stored skin now: the bundle is mapped under a root of its
     // own, every picture is decoded, and the bundle is unmapped again before
-    // this returns, so nothing is decompressed while painting. Skin data
-    // given the same stored bytes as a living one shares its unpacked look
-    // instead of unpacking again. A missing or damaged bundle leaves the
-    // fallback look. Emits lookChanged().
+    // this returns, so nothing is decompressed while painting. A missing or
+    // damaged bundle leaves the fallback look. Emits lookChanged().
     void setCompressedStoredSkin(TbsCompressedStoredSkin *stored);
     TbsCompressedStoredSkin *compressedStoredSkin() const { return m_stored; }
 
@@ -39,5 +37,5 @@ signals:
 
 private:
     QPointer<TbsCompressedStoredSkin> m_stored;
-    std::shared_ptr<const SkinLook> m_look;
+    std::unique_ptr<SkinLook> m_look;
 };
