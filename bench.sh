@@ -5,7 +5,7 @@
 #   start-up, model switch, preview: timed from outside under our own Xvfb by
 #     bench/xprobe (window mapped, then its pixels settled), the viewer and the
 #     bare Qt window alternating, RUNS times each; medians with the quartiles
-#   decode: our decoder (Google Benchmark) and tjbench, alternating ROUNDS times
+#   decode: our decoder (Google Benchmark) and tjbench, file by file, ROUNDS times
 #   memory: peak RSS (VmHWM) of the viewer and of the bare window
 #
 # RUNS=15 and ROUNDS=5 by default; the whole run takes a few minutes.
@@ -37,15 +37,29 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# --- in-process figures, alternating with tjbench ---------------------------
+# --- in-process figures, each JPEG alternating with tjbench -----------------
+bench_pictures() {
+  QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_pictures --benchmark_min_time=0.2 \
+    --benchmark_format=csv --benchmark_filter="$1" 2>/dev/null |
+    awk -F, 'NR > 1 { gsub(/"/, "", $1); print $1, $3 }' >>"$work/inproc"
+}
+# The benchmark that decodes a file: entries' test points are named by entry.
+decode_name() {
+  case "$1" in
+    banner) echo decode/banner ;;
+    idx65usb) echo decode/X65-Cable/identification ;;
+    *) echo "decode/$(echo "$1" | tr a-z A-Z)/test-point" ;;
+  esac
+}
 echo "Decode and draw figures, $ROUNDS rounds ..." >&2
 for round in $(seq "$ROUNDS"); do
-  QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_pictures --benchmark_min_time=0.2 \
-    --benchmark_format=csv 2>/dev/null | awk -F, 'NR > 1 { gsub(/"/, "", $1); print $1, $3 }' >>"$work/inproc"
+  bench_pictures '^(draw-.*|decode/.*-Cable/test-point)$'
   for jpg in catalogue/assets/*.jpg; do
+    base=$(basename "$jpg" .jpg)
+    bench_pictures "^$(decode_name "$base")\$"
     fps=$(tjbench "$jpg" -benchtime 0.2 -warmup 0.1 -bgrx 2>/dev/null |
       sed -n 's/.*Frame rate: *\([0-9.]*\).*/\1/p' | tail -1)
-    awk -v n="$(basename "$jpg" .jpg)" -v fps="$fps" 'BEGIN { print "tjbench/" n, 1000 / fps }' >>"$work/inproc"
+    awk -v n="$base" -v fps="$fps" 'BEGIN { print "tjbench/" n, 1000 / fps }' >>"$work/inproc"
   done
 done
 
@@ -78,12 +92,12 @@ stats() {
 }
 # row NAME MEASURED(median p25 p75) ANCHOR(median p25 p75) RATIO LIMIT MET UNIT
 row() {
-  printf '%-28s %9.2f [%7.2f-%7.2f] %9.2f [%7.2f-%7.2f] %6.2f  %-8s %s\n' "$@"
+  printf '%-30s %9.2f [%7.2f-%7.2f] %9.2f [%7.2f-%7.2f] %6.2f  %-10s %s\n' "$@"
 }
 judge() { awk -v r="$1" -v l="$2" 'BEGIN { print (r <= l ? "met" : "MISSED") }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
-printf '%-28s %29s %29s %6s  %-8s %s\n' target "measured: median [p25-p75]" \
+printf '%-30s %29s %29s %6s  %-10s %s\n' target "measured: median [p25-p75]" \
   "anchor: median [p25-p75]" ratio limit result
 read -r m m1 m3 <<<"$(stats "app startup" "$work/screen")"
 read -r a a1 a3 <<<"$(stats "bare startup" "$work/screen")"
@@ -112,12 +126,7 @@ row "preview C65 ms (draw+2)" "$m" "$m1" "$m3" "$allowed" "$(awk -v a="$a1" 'BEG
 # Decode throughput: tjbench's time over ours, so higher is better.
 for jpg in catalogue/assets/*.jpg; do
   base=$(basename "$jpg" .jpg)
-  case "$base" in
-    banner) name=decode/banner ;;
-    idx65usb) name=decode/X65-Cable/identification ;;
-    *) name=$(grep -i "^decode/${base}/test-point " "$work/inproc" | head -1 | cut -d' ' -f1) ;;
-  esac
-  read -r m m1 m3 <<<"$(stats "$name" "$work/inproc")"
+  read -r m m1 m3 <<<"$(stats "$(decode_name "$base")" "$work/inproc")"
   read -r a a1 a3 <<<"$(stats "tjbench/$base" "$work/inproc")"
   r=$(ratio "$a" "$m")
   verdict=$(awk -v r="$r" 'BEGIN { print (r >= 0.95 ? "met" : "MISSED") }')
@@ -133,4 +142,4 @@ for stage in startup:1.10 switch:1.30 preview:1.40; do
     "$(to_mb "$a")" "$(to_mb "$a1")" "$(to_mb "$a3")" "$r" "<=${stage#*:}x" "$(judge "$r" "${stage#*:}")"
 done
 read -r m m1 m3 <<<"$(stats "draw-scaled/largest-test-point" "$work/inproc")"
-printf '%-28s %9.2f [%7.2f-%7.2f]  (no target)\n' "draw scaled C65 ms" "$m" "$m1" "$m3"
+printf '%-30s %9.2f [%7.2f-%7.2f]  (no target)\n' "draw scaled C65 ms" "$m" "$m1" "$m3"
