@@ -2,6 +2,7 @@
 #include "catalogue/Catalogue.h"
 #include "toolkit/JpegDecoder.h"
 #include "toolkit/Picture.h"
+#include "toolkit/PictureDecoder.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -11,13 +12,23 @@
 
 namespace {
 
-void decodeJpeg(benchmark::State &state, QByteArrayView bytes)
+// The screen the preview opens on: a larger picture is shown clipped to it.
+const QSize ScreenSize(1024, 768);
+// Where the preview draws its picture: the panel's place plus the picture's.
+const QPoint PreviewPicturePlace(16, 29);
+
+// JPEGs through our libjpeg-turbo decoder, the bitmaps through the picture
+// decoder that a picture area uses for them.
+void decodePicture(benchmark::State &state, QByteArrayView bytes, bool jpeg)
 {
+    const auto decode = [jpeg](QByteArrayView data) {
+        return jpeg ? JpegDecoder::decode(data) : PictureDecoder::decode(data);
+    };
     for (auto _ : state) {
-        QImage image = JpegDecoder::decode(bytes);
+        QImage image = decode(bytes);
         benchmark::DoNotOptimize(image.constBits());
     }
-    const QImage image = JpegDecoder::decode(bytes);
+    const QImage image = decode(bytes);
     state.counters["Mpixels/s"] = benchmark::Counter(
         double(image.width()) * image.height() / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -36,17 +47,33 @@ void drawScaled(benchmark::State &state, const PictureAsset &asset)
     }
 }
 
+// The preview's picture at natural size, already decoded, onto a surface the
+// size of the screen: what opening the preview must draw.
+void drawNatural(benchmark::State &state, const PictureAsset &asset)
+{
+    const QImage image = Picture(asset.bytes, asset.naturalSize).image();
+    QImage target(ScreenSize, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.drawImage(PreviewPicturePlace, image);
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
 void registerAll()
 {
     const PictureAsset *largest = nullptr;
     for (const ModelEntry &entry : Catalogue::entries()) {
         for (const PictureAsset *asset : {&entry.testPoint, &entry.identification}) {
-            if (asset->format != PictureAsset::Format::Jpeg)
+            const bool jpeg = asset->format == PictureAsset::Format::Jpeg;
+            if (!jpeg && asset != &entry.testPoint)
                 continue;
             const QByteArrayView bytes = asset->bytes;
             const std::string name = "decode/" + entry.text.toStdString()
                                      + (asset == &entry.testPoint ? "/test-point" : "/identification");
-            benchmark::RegisterBenchmark(name.c_str(), [bytes](benchmark::State &s) { decodeJpeg(s, bytes); })
+            benchmark::RegisterBenchmark(name.c_str(), [bytes, jpeg](benchmark::State &s) { decodePicture(s, bytes, jpeg); })
                 ->Unit(benchmark::kMillisecond);
             const auto area = [](const PictureAsset *a) { return a->naturalSize.width() * a->naturalSize.height(); };
             if (asset == &entry.testPoint && (!largest || area(asset) > area(largest)))
@@ -54,11 +81,14 @@ void registerAll()
         }
     }
     const PictureAsset &banner = Catalogue::decoration(Catalogue::Decoration::Banner);
-    benchmark::RegisterBenchmark("decode/banner", [&banner](benchmark::State &s) { decodeJpeg(s, banner.bytes); })
+    benchmark::RegisterBenchmark("decode/banner", [&banner](benchmark::State &s) { decodePicture(s, banner.bytes, true); })
         ->Unit(benchmark::kMillisecond);
     if (largest) {
         benchmark::RegisterBenchmark("draw-scaled/largest-test-point",
                                      [largest](benchmark::State &s) { drawScaled(s, *largest); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("draw-natural/largest-test-point",
+                                     [largest](benchmark::State &s) { drawNatural(s, *largest); })
             ->Unit(benchmark::kMillisecond);
     }
 }

@@ -3,6 +3,10 @@
 #include <QResource>
 
 #include <array>
+#include <cstdint>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,30 +37,56 @@ struct Tables
     std::array<PictureAsset, 4> decorations;
 };
 
+// Finding a picture reads its length, stored just before its bytes, and the
+// kernel maps in the binary's pages around every such read: for the twenty-odd
+// pictures over a megabyte counted against the program before any is shown.
+// Those pages are clean copies of the binary, so hand them back; a picture's
+// bytes come back from the page cache when it is decoded.
+void releaseLookedUpPages(const Tables &t)
+{
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto release = [page](const PictureAsset &asset) {
+        const auto start = reinterpret_cast<std::uintptr_t>(asset.bytes.data());
+        const std::uintptr_t first = start / page * page;
+        const std::uintptr_t end = start + static_cast<std::uintptr_t>(asset.bytes.size());
+        madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED);
+    };
+    for (const ModelEntry &entry : t.entries) {
+        release(entry.testPoint);
+        release(entry.identification);
+    }
+    for (const PictureAsset &decoration : t.decorations)
+        release(decoration);
+}
+
 const Tables &tables()
 {
-    static const Tables t{
-        {{
-            {"A60", asset("a60.jpg", Format::Jpeg, 572, 397), identification("ida60.bmp")},
-            {"A65", asset("a65.jpg", Format::Jpeg, 1000, 387), identification("ida65.bmp")},
-            {"A70", asset("a70.jpg", Format::Jpeg, 691, 487), identification("ida70.bmp")},
-            {"C65", asset("c65.jpg", Format::Jpeg, 1324, 933), identification("idc65.bmp")},
-            {"CF62", asset("cf62.jpg", Format::Jpeg, 520, 516), identification("idcf62.bmp")},
-            {"CX65", asset("cx65.jpg", Format::Jpeg, 1584, 624), identification("idcx65.bmp")},
-            {"CX75", asset("cx75.jpg", Format::Jpeg, 871, 642), identification("idcx75.bmp")},
-            {"SL65", asset("sl65.jpg", Format::Jpeg, 242, 281), identification("idsl65.bmp")},
-            {"CFX65-Cable", asset("cfx65cable.bmp", Format::Bmp, 443, 260),
-             identification("idcfx65.bmp")},
-            {"X65-Cable", asset("x65cable.bmp", Format::Bmp, 620, 280),
-             identification("idx65usb.jpg", Format::Jpeg)},
-        }},
-        {{
-            asset("banner.jpg", Format::Jpeg, 269, 83),
-            asset("texture.bmp", Format::Bmp, 950, 44),
-            asset("messenger1.ico", Format::Ico, 48, 48),
-            asset("messenger2.ico", Format::Ico, 48, 48),
-        }},
-    };
+    static const Tables t = [] {
+        Tables built{
+            {{
+                {"A60", asset("a60.jpg", Format::Jpeg, 572, 397), identification("ida60.bmp")},
+                {"A65", asset("a65.jpg", Format::Jpeg, 1000, 387), identification("ida65.bmp")},
+                {"A70", asset("a70.jpg", Format::Jpeg, 691, 487), identification("ida70.bmp")},
+                {"C65", asset("c65.jpg", Format::Jpeg, 1324, 933), identification("idc65.bmp")},
+                {"CF62", asset("cf62.jpg", Format::Jpeg, 520, 516), identification("idcf62.bmp")},
+                {"CX65", asset("cx65.jpg", Format::Jpeg, 1584, 624), identification("idcx65.bmp")},
+                {"CX75", asset("cx75.jpg", Format::Jpeg, 871, 642), identification("idcx75.bmp")},
+                {"SL65", asset("sl65.jpg", Format::Jpeg, 242, 281), identification("idsl65.bmp")},
+                {"CFX65-Cable", asset("cfx65cable.bmp", Format::Bmp, 443, 260),
+                 identification("idcfx65.bmp")},
+                {"X65-Cable", asset("x65cable.bmp", Format::Bmp, 620, 280),
+                 identification("idx65usb.jpg", Format::Jpeg)},
+            }},
+            {{
+                asset("banner.jpg", Format::Jpeg, 269, 83),
+                asset("texture.bmp", Format::Bmp, 950, 44),
+                asset("messenger1.ico", Format::Ico, 48, 48),
+                asset("messenger2.ico", Format::Ico, 48, 48),
+            }},
+        };
+        releaseLookedUpPages(built);
+        return built;
+    }();
     return t;
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/JpegDecoder.h"
 
+#include "toolkit/ImageBuffer.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -57,8 +59,8 @@ bool decodeInto(jpeg_decompress_struct &cinfo, ErrorManager &errors, QByteArrayV
     }
 
     jpeg_start_decompress(&cinfo);
-    image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                   QImage::Format_RGB32);
+    image = ImageBuffer::create(static_cast<int>(cinfo.output_width),
+                                static_cast<int>(cinfo.output_height), QImage::Format_RGB32);
     if (image.isNull()) {
         std::snprintf(errors.message, sizeof errors.message, "picture too large");
         return false;
