@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShowEvent>
 #include <QWindow>
 
 TForm2 *Form2 = nullptr;
@@ -75,14 +74,17 @@ TForm2::~TForm2()
         Form2 = nullptr;
 }
 
-void TForm2::showEvent(QShowEvent *event)
+// A hidden window being shown: its show handling runs before the native
+// window is created and mapped, so it appears at once in its fitted size and
+// place instead of being resized after it is on the screen. (A spontaneous
+// show, such as a restore from the task bar, is not a new showing.)
+void TForm2::setVisible(bool visible)
 {
-    // Spontaneous shows (restoring from the task bar) are not a new showing.
-    if (!event->spontaneous()) {
+    if (visible && !isVisible()) {
         FormShow();
         centreOnFirstShowing();
     }
-    QWidget::showEvent(event);
+    QWidget::setVisible(visible);
 }
 
 void TForm2::FormShow()

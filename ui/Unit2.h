@@ -21,6 +21,8 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
+    void setVisible(bool visible) override;
+
     TbsSkinPanel *sPanel1 = nullptr;
     TImage *Image1 = nullptr;
 
@@ -30,7 +32,6 @@ public:
     void FormClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
