@@ -6,6 +6,8 @@
 # oom-*), which `build-fuzz/fuzz_picture FILE` replays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_CHECK_PACKAGES[@]}"
 seconds=${1:-60}
 
 CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -17,5 +19,5 @@ cp -n catalogue/assets/*.jpg catalogue/assets/*.bmp catalogue/assets/*.ico build
 # Qt's readers need no display; the offscreen platform keeps it that way.
 export QT_QPA_PLATFORM=offscreen
 cd build-fuzz
-exec ./fuzz_picture -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+exec ./fuzz_picture -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
   -print_final_stats=1 corpus

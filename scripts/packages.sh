@@ -9,7 +9,10 @@ QUORVIK_BUILD_PACKAGES=(
   fonts-liberation fonts-dejavu-core
 )
 # Running the tests (window-system checks run under a virtual X server).
-QUORVIK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool)
+QUORVIK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool strace)
+# The checks beyond the tests: valgrind (scripts/memcheck.sh) and clang's
+# libFuzzer (scripts/fuzz.sh).
+QUORVIK_CHECK_PACKAGES=(valgrind clang libclang-rt-14-dev)
 
 ensure_packages() {
   local missing=()
