@@ -68,6 +68,7 @@ private:
     static constexpr int LongestPauseMs = 3000;
     static constexpr int MostBetweenEventsMs = 80;
     static constexpr int LargestSide = 3000;
+    static constexpr QSize DesignedSize{455, 345};
 
     int below(int n) { return int(m_random() % quint32(n)); }
     bool chance(int percent) { return below(100) < percent; }
@@ -244,8 +245,15 @@ private:
         return QStringLiteral("pick row %1").arg(row);
     }
 
+    // The user who wants the preview first unrolls the window and makes it
+    // big enough to show the picture.
     QString clickPicture()
     {
+        if (Form1->bsSkinPanel2->isHidden())
+            return QStringLiteral("picture: nothing chosen yet");
+        showWindow(Form1);
+        Form1->bsBusinessSkinForm1->restore();
+        Form1->resize(Form1->size().expandedTo(Form1->minimumSizeHint()).expandedTo(DesignedSize));
         if (!Form1->Image1->isVisible())
             return QStringLiteral("picture: not visible");
         const QPoint place = Form1->Image1->mapTo(Form1, Form1->Image1->rect().center());
