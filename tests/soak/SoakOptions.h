@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-// The soak's own command line: `-seed N` and `-events M`, taken out of argv
+// The soak's own command line: `-seed N`, `-events M` and `-trace` (print
+// every event as it happens), taken out of argv
 // before QTest reads the rest, so a failure's seed replays with one command.
 struct SoakOptions
 {
@@ -12,6 +13,7 @@ struct SoakOptions
 
     quint32 seed = DefaultSeed;
     qint64 events = DefaultEvents;
+    bool trace = false;
 
     static SoakOptions takeFrom(int &argc, char **argv)
     {
@@ -24,6 +26,8 @@ struct SoakOptions
                 options.seed = QByteArray(argv[++i]).toUInt();
             else if (arg == "-events" && hasValue)
                 options.events = QByteArray(argv[++i]).toLongLong();
+            else if (arg == "-trace")
+                options.trace = true;
             else
                 argv[kept++] = argv[i];
         }

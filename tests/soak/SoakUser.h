@@ -18,7 +18,9 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <random>
 
 class SoakUser
@@ -123,6 +125,12 @@ private:
             if (window->isVisible() && window->windowType() != Qt::ToolTip)
                 windows.append(window);
         }
+        // Qt keeps its windows in a hash; a fixed order keeps the seed's run
+        // the same from one start to the next.
+        std::sort(windows.begin(), windows.end(), [](const QWidget *a, const QWidget *b) {
+            return std::make_pair(QByteArray(a->metaObject()->className()), a->objectName())
+                   < std::make_pair(QByteArray(b->metaObject()->className()), b->objectName());
+        });
         return windows.isEmpty() ? nullptr : windows[below(windows.size())];
     }
 

@@ -69,6 +69,8 @@ private slots:
         std::deque<QString> recent;
         for (qint64 index = 0; index < m_options.events; ++index) {
             recent.push_back(user.act());
+            if (m_options.trace)
+                qInfo("%lld %s", index, qPrintable(recent.back()));
             if (recent.size() > RecentShown)
                 recent.pop_front();
             settle();
