@@ -1,5 +1,5 @@
-// The whole program under a long run of random user events, seeded so any
-// failure replays: tst_soak -seed N -events M (then the usual QTest options).
+// The whole program under a long run of random user events, seeded:
+// tst_soak -seed N -events M [-trace] (then the usual QTest options).
 // After every event it checks what the user sees.
 #include "soak/SoakChecks.h"
 #include "soak/SoakOptions.h"
@@ -103,7 +103,7 @@ private:
 
     QString failureText(qint64 index, const QString &broken, const std::deque<QString> &recent) const
     {
-        QString text = QStringLiteral("seed %1, event %2: %3\nreplay: tst_soak -seed %1 -events %4\nlast events:")
+        QString text = QStringLiteral("seed %1, event %2: %3\nagain: tst_soak -seed %1 -events %4 -trace\nlast events:")
                            .arg(m_options.seed).arg(index).arg(broken).arg(index + 1);
         for (const QString &event : recent)
             text += QStringLiteral("\n  ") + event;
