@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, headless.
+# Installs what is missing, builds and runs every test, headless; then the
+# same tests again in the sanitizer build (QUORVIK_SKIP_SANITIZE=1 skips that).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -7,3 +8,6 @@ source scripts/packages.sh
 ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_TEST_PACKAGES[@]}"
 build_project -DQUORVIK_BUILD_TESTS=ON
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+if [ "${QUORVIK_SKIP_SANITIZE:-0}" != 1 ]; then
+  scripts/sanitize.sh
+fi

@@ -8,10 +8,14 @@ QUORVIK_BUILD_PACKAGES=(
   libjpeg62-turbo-dev
   fonts-liberation fonts-dejavu-core
 )
-# Running the tests (window-system checks run under a virtual X server;
-# the packaging checks validate the metadata and build the Debian package).
-QUORVIK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool
+# Running the tests (window-system checks run under a virtual X server; the
+# packaging checks validate the metadata and build the Debian package; strace
+# shows that nothing is read from disk).
+QUORVIK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool strace
   desktop-file-utils appstream dpkg-dev file)
+# The checks beyond the tests: valgrind (scripts/memcheck.sh) and clang's
+# libFuzzer (scripts/fuzz.sh).
+QUORVIK_CHECK_PACKAGES=(valgrind clang libclang-rt-14-dev)
 
 ensure_packages() {
   local missing=()

@@ -47,6 +47,15 @@ bool decodeInto(jpeg_decompress_struct &cinfo, ErrorManager &errors, QByteArrayV
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&cinfo, TRUE);
 
+    // A damaged header can claim up to 65535 x 65535 pixels (16 GiB) from a
+    // few bytes; Qt's own image readers refuse such pictures too.
+    constexpr quint64 MaxImageBytes = 256ull * 1024 * 1024;
+    constexpr quint64 BytesPerPixel = 4;
+    if (quint64(cinfo.image_width) * cinfo.image_height * BytesPerPixel > MaxImageBytes) {
+        std::snprintf(errors.message, sizeof errors.message, "picture too large");
+        return false;
+    }
+
     switch (cinfo.jpeg_color_space) {
     case JCS_CMYK:
     case JCS_YCCK:

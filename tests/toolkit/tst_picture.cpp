@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("cut before the scan") << noScan;
         QTest::newRow("garbled entropy data") << garbled;
         QTest::newRow("header only") << good.left(4);
-        QTest::newRow("not a jpeg") << QByteArray("\xFF\xD8\xFF this is text", 18);
+        QTest::newRow("not a jpeg") << QByteArray("\xFF\xD8\xFF this is text");
         QTest::newRow("empty") << QByteArray();
     }
 

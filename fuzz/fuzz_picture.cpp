@@ -1,0 +1,42 @@
+// libFuzzer target over the one picture decoding entry point: whatever the
+// bytes, decoding must return (an image or an error), never crash, hang or
+// abort.
+#include "toolkit/PictureDecoder.h"
+
+#include <QGuiApplication>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// The icon path picks an image by area; the sizes the program asks for and
+// a degenerate one.
+constexpr QSize IconAreas[] = {{16, 16}, {32, 32}, {0, 0}};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // Qt's image readers (the ICO one is a plugin) want an application object.
+    static QGuiApplication app(*argc, *argv);
+    // Readers warn about every bad offset; at thousands of inputs a second
+    // that drowns libFuzzer's own report.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    QString error;
+    const QImage image = PictureDecoder::decode(bytes, &error);
+    if (image.isNull() == error.isEmpty())
+        __builtin_trap(); // a result is either an image or an error, never both or neither
+
+    if (PictureDecoder::sniff(bytes) == PictureDecoder::Format::Ico) {
+        for (const QSize area : IconAreas)
+            (void)PictureDecoder::decodeIconFitting(bytes, area, &error);
+    }
+    return 0;
+}

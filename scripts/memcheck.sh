@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs the scripted session (every model, its preview, about, Alt+F4) under
+# valgrind memcheck; fails on any invalid access or a definite leak.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_CHECK_PACKAGES[@]}"
+
+cmake -S . -B build -G Ninja -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=ON >/dev/null
+cmake --build build -j "$(nproc)" --target tst_session
+
+QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --error-exitcode=99 \
+  --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
+  --num-callers=30 build/tests/tst_session

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer into build-asan and runs every test there; any report fails.
+#   scripts/sanitize.sh [ctest options]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_TEST_PACKAGES[@]}"
+
+cmake -S . -B build-asan -G Ninja -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=ON \
+  -DQUORVIK_BUILD_TOOLS=OFF -DQUORVIK_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$(nproc)"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# tst_application throws out of event handlers on purpose; the unwinding
+# leaves Qt's own event objects behind (Qt does not clean up after
+# exceptions), so that one test runs without the leak check.
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E '^tst_application$' "$@"
+ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 \
+  ctest --test-dir build-asan --output-on-failure -R '^tst_application$'

@@ -1,0 +1,126 @@
+// The whole program under a long run of random user events, seeded:
+// tst_soak -seed N -events M [-trace] (then the usual QTest options).
+// After every event it checks what the user sees.
+#include "soak/SoakChecks.h"
+#include "soak/SoakOptions.h"
+#include "soak/SoakUser.h"
+
+#include "app/Application.h"
+#include "app/WindowSet.h"
+#include "toolkit/TbsSkinHint.h"
+
+#include <QtTest>
+
+#include <deque>
+#include <memory>
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Offscreen has no masks, raise or keyboard grab, and drags end off the
+// window: tens of thousands of such warnings would bury a real failure.
+void dropOffscreenNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg
+        && (message.startsWith(QLatin1String("This plugin does not support"))
+            || message.contains(QLatin1String("occurs outside target window"))))
+        return;
+    qtHandler(type, context, message);
+}
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestSoak(SoakOptions options) : m_options(options) {}
+
+private slots:
+    // After qExec has put in its own handler, so ours sees messages first.
+    void initTestCase() { qtHandler = qInstallMessageHandler(dropOffscreenNoise); }
+
+    void randomUserEventsKeepTheWindowsConsistent()
+    {
+        QStringList failures;
+        static_cast<Application *>(qApp)->setErrorReporter(
+            [&failures](const QString &, const QString &message) { failures.append(message); });
+
+        auto windows = std::make_unique<WindowSet>();
+        SoakUser user(m_options.seed);
+        const auto clock = [&user] { return user.now(); };
+        Form1->bsSkinHint1->setClock(clock);
+        Form1->model1->setSearchClock(clock);
+        windows->showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+
+        // A right click on a scroll bar opens Qt's scroll menu in a loop of
+        // its own; the user closes it with Esc before going on.
+        QTimer closeNestedMenus;
+        connect(&closeNestedMenus, &QTimer::timeout, [] {
+            QWidget *popup = QApplication::activePopupWidget();
+            if (popup && QThread::currentThread()->loopLevel() > 0)
+                QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+        });
+        closeNestedMenus.start(0);
+
+        SoakChecks checks;
+        std::deque<QString> recent;
+        for (qint64 index = 0; index < m_options.events; ++index) {
+            recent.push_back(user.act());
+            if (m_options.trace)
+                qInfo("%lld %s", index, qPrintable(recent.back()));
+            if (recent.size() > RecentShown)
+                recent.pop_front();
+            settle();
+            QString broken = checks.check();
+            if (broken.isEmpty() && !failures.isEmpty())
+                broken = QStringLiteral("a handler threw: ") + failures.join(QStringLiteral("; "));
+            if (!broken.isEmpty())
+                QFAIL(qPrintable(failureText(index, broken, recent)));
+        }
+
+        user.closeWithAltF4();
+        settle();
+        QVERIFY2(!Form1->isVisible(), qPrintable(failureText(m_options.events, "Alt+F4 left the main window open", recent)));
+        windows.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qInfo("seed %u: %lld events survived; %s", m_options.seed, m_options.events,
+              qPrintable(checks.summary()));
+    }
+
+private:
+    static constexpr size_t RecentShown = 12;
+
+    static void settle()
+    {
+        if (Form1)
+            Form1->bsSkinHint1->poll();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString failureText(qint64 index, const QString &broken, const std::deque<QString> &recent) const
+    {
+        QString text = QStringLiteral("seed %1, event %2: %3\nagain: tst_soak -seed %1 -events %4 -trace\nlast events:")
+                           .arg(m_options.seed).arg(index).arg(broken).arg(index + 1);
+        for (const QString &event : recent)
+            text += QStringLiteral("\n  ") + event;
+        return text;
+    }
+
+    SoakOptions m_options;
+};
+
+
+int main(int argc, char *argv[])
+{
+    const SoakOptions options = SoakOptions::takeFrom(argc, argv);
+    Application app(argc, argv);
+    app.setQuitOnLastWindowClosed(false); // the soak opens the main window again after a close
+    TestSoak test(options);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_soak.moc"
