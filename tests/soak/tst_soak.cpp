@@ -97,7 +97,12 @@ private:
     {
         if (Form1)
             Form1->bsSkinHint1->poll();
-        QCoreApplication::processEvents();
+        // Twice: what the first pass posts (layouts, scroll-bar updates)
+        // lands before the next event, so a seed's run does not depend on speed.
+        for (int pass = 0; pass < 2; ++pass) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -116,6 +121,9 @@ private:
 
 int main(int argc, char *argv[])
 {
+    // Qt's hashes are otherwise seeded afresh each run, and some of what the
+    // user reaches (window and widget sets) is iterated in hash order.
+    QHashSeed::setDeterministicGlobalSeed();
     const SoakOptions options = SoakOptions::takeFrom(argc, argv);
     Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false); // the soak opens the main window again after a close
