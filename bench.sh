@@ -24,7 +24,7 @@ LARGEST_KEY=c
 CLICK=(500 280)
 
 ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" libbenchmark-dev libjpeg-turbo-progs \
-  xvfb libx11-dev libxext-dev libxtst-dev
+  xvfb libx11-dev libxext-dev libxtst-dev libxdamage-dev
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQUORVIK_BUILD_TESTS=OFF -DQUORVIK_BUILD_TOOLS=OFF -DQUORVIK_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench --target quorvik bench_pictures bare_window xprobe >/dev/null

@@ -9,12 +9,17 @@
 // Prints one "name value" line per figure: milliseconds for times, kB for
 // peak memory (VmHWM).
 //
-// "Final content" is decided after the fact: the window is polled until its
-// pixels have not changed for QuietMs, and the step's time is the moment the
-// last change was first seen. So nothing has to know what the window should
-// look like, and a window painted twice is timed at its second paint.
+// "Final content" is decided after the fact: the server reports every drawing
+// into the window (the DAMAGE extension), and a step's time is the moment of
+// the last report before the window stays untouched for QuietMs. So nothing
+// has to know what the window should look like, a window painted twice is
+// timed at its second paint, and the probe sleeps in poll() instead of
+// reading pixels, leaving both cores to the program and the server.
+//
+// XPROBE_TRACE=1 prints every report, with the clock's absolute time.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 #include <sys/ipc.h>
@@ -23,12 +28,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <thread>
@@ -42,7 +47,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int QuietMs = 300;      // no change for this long: the content is final
 constexpr int GiveUpMs = 5000;    // a step that never settles is reported as failed
-constexpr int PollPauseUs = 200;  // leaves the cores to the program and the server
 constexpr int FocusSettleMs = 150;
 constexpr int KeyGapMs = 600;     // longer than the selector's typed-search reset
 
@@ -85,7 +89,6 @@ public:
             return {};
         return std::string(m_image->data, size_t(m_image->bytes_per_line) * m_image->height);
     }
-    int stride() const { return m_image->bytes_per_line; }
 
 private:
     Display *m_display;
@@ -94,52 +97,109 @@ private:
     XShmSegmentInfo m_shm{};
 };
 
-// Where the pixels changed, for finding out what a late paint was.
-void traceChange(double ms, const std::string &before, const std::string &after, int stride)
-{
-    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
-    if (before.size() == after.size()) {
-        for (std::size_t i = 0; i < after.size(); i += 4) {
-            if (std::memcmp(&before[i], &after[i], 4) == 0)
-                continue;
-            const int x = int(i % stride) / 4, y = int(i / stride);
-            left = std::min(left, x), right = std::max(right, x);
-            top = std::min(top, y), bottom = std::max(bottom, y);
-        }
-    }
-    std::fprintf(stderr, "  change at %.3f ms: x %d-%d, y %d-%d\n", ms, left, right, top, bottom);
-}
-
 bool isUniform(const std::string &pixels)
 {
     // Every pixel equals its neighbour: the window is still one flat colour.
     return pixels.size() < 8 || std::memcmp(pixels.data(), pixels.data() + 4, pixels.size() - 4) == 0;
 }
 
-// Polls until the window's pixels stop changing; returns when they last
-// changed (or -1 when they never settled into a painted picture).
-double settle(Display *display, Window window, Clock::time_point start)
+int damageEventBase = 0;
+
+double absoluteMs(Clock::time_point when)
 {
-    static const bool trace = std::getenv("XPROBE_TRACE") != nullptr;
-    Grabber grabber(display, window);
-    std::string last;
-    Clock::time_point changedAt = start;
-    for (;;) {
-        const Clock::time_point now = Clock::now();
-        std::string pixels = grabber.grab();
-        if (pixels != last) {
-            if (trace)
-                traceChange(msSince(start, now), last, pixels, grabber.stride());
-            changedAt = now;
-            last = std::move(pixels);
-        } else if (msSince(changedAt, now) >= QuietMs && !isUniform(last)) {
-            return msSince(start, changedAt);
-        }
-        if (msSince(start, now) > GiveUpMs)
-            return -1;
-        std::this_thread::sleep_for(std::chrono::microseconds(PollPauseUs));
-    }
+    return std::chrono::duration<double, std::milli>(when.time_since_epoch()).count();
 }
+
+// Waits for the X connection to have something to read, for at most ms.
+void waitForEvents(Display *display, double ms)
+{
+    if (XPending(display) || ms <= 0)
+        return;
+    pollfd fd{ConnectionNumber(display), POLLIN, 0};
+    poll(&fd, 1, std::max(1, int(ms)));
+}
+
+// Drawing into one window. The server reports a fresh watch's whole window
+// at once: for a window already on the screen, watched from before the step
+// that draws into it, that report does not count; for a window just mapped,
+// whose first paint may come before the watch, it counts as a drawing.
+class DrawingWatch
+{
+public:
+    enum class Start { AlreadyShown, JustMapped };
+
+    DrawingWatch(Display *display, Window window, Start start)
+        : m_display(display), m_window(window),
+          m_damage(XDamageCreate(display, window, XDamageReportRawRectangles))
+    {
+        XSync(display, False);
+        if (start == Start::JustMapped)
+            m_initial = drain(&m_initialAt);
+        else
+            drain(nullptr);
+    }
+    ~DrawingWatch()
+    {
+        XDamageDestroy(m_display, m_damage);
+        XSync(m_display, False);
+    }
+    DrawingWatch(const DrawingWatch &) = delete;
+    DrawingWatch &operator=(const DrawingWatch &) = delete;
+
+    // Waits until nothing has drawn into the window for QuietMs; returns
+    // when it was last drawn into, or -1 when it never settled into a
+    // painted picture.
+    double settle(Clock::time_point start)
+    {
+        Clock::time_point changedAt = m_initial ? m_initialAt : start;
+        bool changed = m_initial;
+        for (;;) {
+            const Clock::time_point now = Clock::now();
+            const double quietFor = msSince(changedAt, now);
+            if (changed && quietFor >= QuietMs)
+                break;
+            if (msSince(start, now) > GiveUpMs)
+                return -1;
+            waitForEvents(m_display, changed ? QuietMs - quietFor : 5);
+            if (drain(&changedAt))
+                changed = true;
+        }
+        Grabber grabber(m_display, m_window);
+        if (isUniform(grabber.grab()))
+            return -1; // only the background was drawn: nothing was painted
+        return msSince(start, changedAt);
+    }
+
+private:
+    // Reads the pending reports; true (and the time) when the window was drawn into.
+    bool drain(Clock::time_point *drawnAt)
+    {
+        static const bool trace = std::getenv("XPROBE_TRACE") != nullptr;
+        bool drawn = false;
+        while (XPending(m_display)) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            if (event.type != damageEventBase + XDamageNotify)
+                continue;
+            const auto &notify = reinterpret_cast<const XDamageNotifyEvent &>(event);
+            if (notify.drawable != m_window || !drawnAt)
+                continue;
+            *drawnAt = Clock::now();
+            drawn = true;
+            if (trace) {
+                std::fprintf(stderr, "  drawn at %.3f: %dx%d at %d,%d\n", absoluteMs(*drawnAt),
+                             notify.area.width, notify.area.height, notify.area.x, notify.area.y);
+            }
+        }
+        return drawn;
+    }
+
+    Display *m_display;
+    Window m_window;
+    Damage m_damage;
+    bool m_initial = false;
+    Clock::time_point m_initialAt;
+};
 
 // The next managed (not override-redirect) top-level window to be mapped.
 Window waitForMap(Display *display, Clock::time_point start)
@@ -151,7 +211,7 @@ Window waitForMap(Display *display, Clock::time_point start)
             if (event.type == MapNotify && !event.xmap.override_redirect)
                 return event.xmap.window;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(PollPauseUs));
+        waitForEvents(display, GiveUpMs - msSince(start, Clock::now()));
     }
     return None;
 }
@@ -206,6 +266,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     XSetErrorHandler(ignoreErrors);
+    int damageErrorBase = 0;
+    if (!XDamageQueryExtension(display, &damageEventBase, &damageErrorBase)) {
+        std::fprintf(stderr, "xprobe: the X server has no DAMAGE extension\n");
+        return 1;
+    }
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     // The pointer waits in a corner no window covers at start, so no hint shows.
@@ -224,7 +289,7 @@ int main(int argc, char *argv[])
     int status = 0;
     if (window != None) {
         report("mapped", msSince(launched, Clock::now()));
-        report("startup", settle(display, window, launched));
+        report("startup", DrawingWatch(display, window, DrawingWatch::Start::JustMapped).settle(launched));
         report("rss-startup", double(peakRssKb(pid)));
     }
 
@@ -234,21 +299,25 @@ int main(int argc, char *argv[])
         pause(FocusSettleMs);
         for (const char *key = argv[3]; *key; ++key) {
             const char name[2] = {*key, '\0'};
+            DrawingWatch watch(display, window, DrawingWatch::Start::AlreadyShown);
             const Clock::time_point pressed = Clock::now();
             typeKey(display, name);
-            report(std::string("switch-") + name, settle(display, window, pressed));
+            report(std::string("switch-") + name, watch.settle(pressed));
             pause(KeyGapMs - QuietMs);
         }
         report("rss-switch", double(peakRssKb(pid)));
 
-        typeKey(display, argv[4]);
-        settle(display, window, Clock::now());
+        {
+            DrawingWatch watch(display, window, DrawingWatch::Start::AlreadyShown);
+            typeKey(display, argv[4]);
+            watch.settle(Clock::now());
+        }
         pause(KeyGapMs);
         const Clock::time_point clicked = Clock::now();
         click(display, std::atoi(argv[5]), std::atoi(argv[6]));
         const Window preview = waitForMap(display, clicked);
         if (preview != None)
-            report("preview", settle(display, preview, clicked));
+            report("preview", DrawingWatch(display, preview, DrawingWatch::Start::JustMapped).settle(clicked));
         report("rss-preview", double(peakRssKb(pid)));
     }
 
