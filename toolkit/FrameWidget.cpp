@@ -1,5 +1,7 @@
 #include "toolkit/FrameWidget.h"
 
+#include "toolkit/Fonts.h"
+
 #include "toolkit/TbsCompressedStoredSkin.h"
 #include "toolkit/TbsSkinData.h"
 
@@ -65,7 +67,9 @@ void FrameWidget::setResizable(bool resizable)
 
 QFont FrameWidget::captionFont() const
 {
-    return look().captionFont().value_or(fallbackCaptionFont());
+    // Not value_or: that would size the fallback font even when the look has one.
+    const std::optional<QFont> fromLook = look().captionFont();
+    return fromLook ? *fromLook : fallbackCaptionFont();
 }
 
 QFont FrameWidget::fallbackCaptionFont()
@@ -73,18 +77,9 @@ QFont FrameWidget::fallbackCaptionFont()
     static const QFont font = [] {
         QFont arial(QStringLiteral("Arial"));
         arial.setBold(true);
-        // Take the pixel size whose line height comes closest to the design's.
-        int bestSize = CaptionLineHeight;
-        int bestDistance = INT_MAX;
-        for (int pixelSize = CaptionLineHeight / 2; pixelSize <= CaptionLineHeight; ++pixelSize) {
-            arial.setPixelSize(pixelSize);
-            const int distance = qAbs(QFontMetrics(arial).height() - CaptionLineHeight);
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                bestSize = pixelSize;
-            }
-        }
-        arial.setPixelSize(bestSize);
+        // The pixel size whose line height comes closest to the design's.
+        arial.setPixelSize(pixelSizeForLineHeight(arial, CaptionLineHeight, CaptionLineHeight / 2,
+                                                  CaptionLineHeight, LineHeightFit::Closest));
         return arial;
     }();
     return font;

@@ -1,5 +1,7 @@
 #include "toolkit/SkinLoader.h"
 
+#include "toolkit/Fonts.h"
+
 #include "toolkit/SkinDescription.h"
 #include "toolkit/SkinLookData.h"
 
@@ -173,17 +175,8 @@ std::optional<QFont> font(const SkinDescription &description, const QString &key
         return std::nullopt;
     QFont font(parts.at(0).trimmed());
     font.setBold(parts.value(2).trimmed() == QLatin1String("bold"));
-    int best = cellHeight;
-    int bestDistance = INT_MAX;
-    for (int pixelSize = cellHeight / 2; pixelSize <= cellHeight; ++pixelSize) {
-        font.setPixelSize(pixelSize);
-        const int distance = qAbs(QFontMetrics(font).height() - cellHeight);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = pixelSize;
-        }
-    }
-    font.setPixelSize(best);
+    font.setPixelSize(pixelSizeForLineHeight(font, cellHeight, std::max(1, cellHeight / 2), cellHeight,
+                                             LineHeightFit::Closest));
     return font;
 }
 

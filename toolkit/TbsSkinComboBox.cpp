@@ -1,5 +1,7 @@
 #include "toolkit/TbsSkinComboBox.h"
 
+#include "toolkit/Fonts.h"
+
 #include "toolkit/SelectorAccessible.h"
 #include "toolkit/SelectorItemDelegate.h"
 #include "toolkit/SelectorKeys.h"
@@ -30,17 +32,8 @@ QFont fallbackSelectorFont()
 {
     static const QFont font = [] {
         QFont arial(QStringLiteral("Arial"));
-        int chosen = SmallestPixelSize;
-        for (int size = SmallestPixelSize; size <= LargestPixelSize; ++size) {
-            arial.setPixelSize(size);
-            const int cell = QFontMetrics(arial).height();
-            if (cell > FallbackCellHeight)
-                break;
-            chosen = size;
-            if (cell == FallbackCellHeight)
-                break;
-        }
-        arial.setPixelSize(chosen);
+        arial.setPixelSize(pixelSizeForLineHeight(arial, FallbackCellHeight, SmallestPixelSize,
+                                                  LargestPixelSize, LineHeightFit::ExactElseShorter));
         return arial;
     }();
     return font;
