@@ -34,9 +34,10 @@ void unmap(Mapping mapping)
 }
 
 // The last large buffer given back stays mapped for the next large picture: a
-// picture that replaces another of about its size then touches no fresh
-// memory at all, as a decoder writing into one reused buffer would. A picture
-// from the heap drops it, so no unused buffer sits beside the pictures on show.
+// picture that replaces another no larger touches no fresh memory at all, as
+// a decoder writing into one reused buffer would. It is reused whole, never
+// cut down: giving back part of a mapping shoots down the translations on
+// every core, which on a virtual machine cost more than the decoding.
 std::mutex s_spareLock;
 Mapping s_spare;
 
@@ -80,20 +81,14 @@ Mapping mapFresh(std::size_t length)
     return {start, length};
 }
 
-// The spare when it is large enough, cut down to `length`; else a fresh one.
+// The spare when it is large enough; else a fresh one.
 Mapping mapping(std::size_t length)
 {
     Mapping spare = takeSpare();
-    if (spare.length < length) {
-        unmap(spare);
-        return mapFresh(length);
-    }
-    if (spare.length > length) {
-        auto *end = static_cast<char *>(spare.start) + length;
-        munmap(end, spare.length - length);
-        spare.length = length;
-    }
-    return spare;
+    if (spare.length >= length)
+        return spare;
+    unmap(spare);
+    return mapFresh(length);
 }
 
 } // namespace
@@ -109,10 +104,8 @@ QImage create(int width, int height, QImage::Format format)
     if (stride > std::numeric_limits<int>::max() / height)
         return {};
     const std::size_t bytes = std::size_t(stride) * std::size_t(height);
-    if (bytes < OwnMappingFrom) {
-        unmap(takeSpare());
+    if (bytes < OwnMappingFrom)
         return QImage(width, height, format); // the ordinary heap reuses small blocks
-    }
     const Mapping buffer = mapping(roundUp(bytes, std::size_t(sysconf(_SC_PAGESIZE))));
     if (!buffer.start)
         return {};

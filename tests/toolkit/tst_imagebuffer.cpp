@@ -50,8 +50,13 @@ void tst_ImageBuffer::shouldReuseTheLastLargeBufferForTheNextLargePicture()
         const QImage large = ImageBuffer::create(1584, 624, QImage::Format_RGB32);
         first = large.constBits();
     }
+    // A model switch decodes the small identification picture first: it
+    // comes from the heap and leaves the spare for the test point.
+    const QImage small = ImageBuffer::create(139, 184, QImage::Format_RGB32);
+    QVERIFY(!small.isNull());
     const QImage smaller = ImageBuffer::create(871, 642, QImage::Format_RGB32);
     QCOMPARE(smaller.constBits(), first);
+    QCOMPARE(smaller.bytesPerLine(), 871 * 4);
 }
 
 void tst_ImageBuffer::shouldRefuseAnEmptySize()
