@@ -2,6 +2,7 @@
 
 #include <QResource>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -37,26 +38,42 @@ struct Tables
     std::array<PictureAsset, 4> decorations;
 };
 
-// Finding a picture reads its length, stored just before its bytes, and the
-// kernel maps in the binary's pages around every such read: for the twenty-odd
-// pictures over a megabyte counted against the program before any is shown.
-// Those pages are clean copies of the binary, so hand them back; a picture's
-// bytes come back from the page cache when it is decoded.
-void releaseLookedUpPages(const Tables &t)
+// All the pictures' bytes lie in one block of the binary, mapped from the
+// file: its pages are clean copies that the kernel can take back and bring in
+// again from the page cache whenever they are read.
+struct Span
+{
+    std::uintptr_t first = 0;
+    std::uintptr_t end = 0;
+};
+
+Span spanOf(const Tables &t)
 {
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto release = [page](const PictureAsset &asset) {
+    Span span{UINTPTR_MAX, 0};
+    const auto cover = [&span](const PictureAsset &asset) {
         const auto start = reinterpret_cast<std::uintptr_t>(asset.bytes.data());
-        const std::uintptr_t first = start / page * page;
-        const std::uintptr_t end = start + static_cast<std::uintptr_t>(asset.bytes.size());
-        madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED);
+        span.first = std::min(span.first, start);
+        span.end = std::max(span.end, start + static_cast<std::uintptr_t>(asset.bytes.size()));
     };
     for (const ModelEntry &entry : t.entries) {
-        release(entry.testPoint);
-        release(entry.identification);
+        cover(entry.testPoint);
+        cover(entry.identification);
     }
     for (const PictureAsset &decoration : t.decorations)
-        release(decoration);
+        cover(decoration);
+    span.first = span.first / page * page;
+    return span;
+}
+
+Span s_span;
+
+// Reading a picture maps in not only its own pages but whole blocks of the
+// file around them (a megabyte and more), all counted against the program.
+void releaseSpan()
+{
+    if (s_span.end > s_span.first)
+        madvise(reinterpret_cast<void *>(s_span.first), s_span.end - s_span.first, MADV_DONTNEED);
 }
 
 const Tables &tables()
@@ -84,7 +101,9 @@ const Tables &tables()
                 asset("messenger2.ico", Format::Ico, 48, 48),
             }},
         };
-        releaseLookedUpPages(built);
+        // Finding each picture read its length, stored before its bytes.
+        s_span = spanOf(built);
+        releaseSpan();
         return built;
     }();
     return t;
@@ -114,6 +133,12 @@ const ModelEntry *findByText(QByteArrayView text)
             return &entry;
     }
     return nullptr;
+}
+
+void releaseEncodedPages()
+{
+    tables();
+    releaseSpan();
 }
 
 const PictureAsset &decoration(Decoration role)

@@ -29,4 +29,8 @@ enum class Decoration {
 };
 const PictureAsset &decoration(Decoration role);
 
+// Hands the pages of the pictures' encoded bytes back to the system; call it
+// once a picture is decoded. They are read in again if needed.
+void releaseEncodedPages();
+
 } // namespace Catalogue

@@ -13,15 +13,17 @@ struct Picture::Shared
     QByteArrayView encoded;
     QSize naturalSize;
     Kind kind = Kind::None;
+    AfterDecode afterDecode = nullptr;
     bool decoded = false;
     QImage image;
     QString error;
 };
 
-Picture::Picture(QByteArrayView encoded, QSize naturalSize)
+Picture::Picture(QByteArrayView encoded, QSize naturalSize, AfterDecode afterDecode)
     : m_shared(std::make_shared<Shared>())
 {
     m_shared->encoded = encoded;
+    m_shared->afterDecode = afterDecode;
     m_shared->naturalSize = naturalSize;
     switch (PictureDecoder::sniff(encoded)) {
     case PictureDecoder::Format::Jpeg: m_shared->kind = Kind::Jpeg; break;
@@ -64,6 +66,8 @@ const QImage &Picture::image() const
         shared.image = PictureDecoder::decode(shared.encoded, &shared.error);
         if (!shared.image.isNull())
             shared.naturalSize = shared.image.size();
+        if (shared.afterDecode)
+            shared.afterDecode();
     }
     return shared.image;
 }

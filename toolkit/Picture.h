@@ -18,9 +18,12 @@ class Picture
 public:
     enum class Kind { None, Jpeg, Bitmap, Icon, Decoded };
 
+    // Called after decoding, when the encoded bytes are no longer needed.
+    using AfterDecode = void (*)();
+
     Picture() = default;
     // `encoded` must stay valid while any copy lives (built-in data does).
-    Picture(QByteArrayView encoded, QSize naturalSize);
+    Picture(QByteArrayView encoded, QSize naturalSize, AfterDecode afterDecode = nullptr);
     // A picture that is already decoded, e.g. one image picked from an icon.
     static Picture fromImage(const QImage &image);
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/PictureAsset.h"
 #include "toolkit/Picture.h"
 
-// A built-in picture as a picture area takes it: not decoded until drawn.
+// A built-in picture as a picture area takes it: not decoded until drawn, and
+// its encoded bytes given back to the system once it is.
 inline Picture pictureOf(const PictureAsset &asset)
 {
-    return Picture(asset.bytes, asset.naturalSize);
+    return Picture(asset.bytes, asset.naturalSize, &Catalogue::releaseEncodedPages);
 }

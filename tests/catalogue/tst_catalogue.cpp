@@ -4,8 +4,14 @@
 #include "catalogue/Catalogue.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QTest>
+
+#include <cstdint>
+#include <numeric>
+
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +50,25 @@ PictureAsset::Format formatFromMagic(const PictureAsset &asset)
     return PictureAsset::Format::Ico;
 }
 
+// How many of the pages under `bytes` are mapped into this process now.
+int residentPages(QByteArrayView bytes)
+{
+    QFile pagemap(QStringLiteral("/proc/self/pagemap"));
+    if (!pagemap.open(QIODevice::ReadOnly))
+        return -1;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
+    int resident = 0;
+    for (std::uintptr_t at = start / page * page; at < start + std::uintptr_t(bytes.size()); at += page) {
+        quint64 entry = 0;
+        if (!pagemap.seek(qint64(at / page * sizeof entry))
+            || pagemap.read(reinterpret_cast<char *>(&entry), sizeof entry) != sizeof entry)
+            return -1;
+        resident += int(entry >> 63); // bit 63: the page is present
+    }
+    return resident;
+}
+
 } // namespace
 
 class TestCatalogue : public QObject
@@ -60,6 +85,7 @@ private slots:
     void picturesMatchTheirStoredBytes();
     void decorationsMatchTheirStoredBytes_data();
     void decorationsMatchTheirStoredBytes();
+    void releasingHandsBackEveryPictureByte();
 };
 
 void TestCatalogue::textsAreTheTenEntriesInOrder()
@@ -150,3 +176,29 @@ void TestCatalogue::decorationsMatchTheirStoredBytes()
 
 QTEST_MAIN(TestCatalogue)
 #include "tst_catalogue.moc"
+
+void TestCatalogue::releasingHandsBackEveryPictureByte()
+{
+    // Reading the largest picture maps its pages (and more around them) in.
+    const QByteArrayView c65 = Catalogue::findByText("C65")->testPoint.bytes;
+    const int sum = std::accumulate(c65.begin(), c65.end(), 0);
+    QVERIFY(sum != 0);
+    QVERIFY(residentPages(c65) > 0);
+
+    Catalogue::releaseEncodedPages();
+    QCOMPARE(residentPages(c65), 0);
+    // Constants on either side of the pictures' block bring a block of the
+    // kernel's read-around (64 KB) back in as soon as anything reads them.
+    const char *first = c65.data();
+    const char *end = c65.data() + c65.size();
+    for (const ModelEntry &entry : Catalogue::entries()) {
+        for (const QByteArrayView bytes : {entry.testPoint.bytes, entry.identification.bytes}) {
+            first = std::min(first, bytes.data());
+            end = std::max(end, bytes.data() + bytes.size());
+        }
+    }
+    const int resident = residentPages(QByteArrayView(first, end - first));
+    QVERIFY2(resident <= 2 * 16, QByteArray::number(resident).constData());
+    // The bytes are still there, read in again from the page cache.
+    QCOMPARE(std::accumulate(c65.begin(), c65.end(), 0), sum);
+}
