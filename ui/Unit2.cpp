@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QCoreApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
@@ -85,6 +86,10 @@ void TForm2::setVisible(bool visible)
         centreOnFirstShowing();
     }
     QWidget::setVisible(visible);
+    // The scroll area places its scroll bars on events posted while it is
+    // shown; handled after the first paint, they painted the bars again.
+    if (visible)
+        QCoreApplication::sendPostedEvents(m_scrollArea);
 }
 
 void TForm2::FormShow()

@@ -91,6 +91,25 @@ private slots:
         QCOMPARE(vertical->maximum(), 29 + 933 - scrollArea()->viewport()->height());
     }
 
+    // The scroll bars are in place when the window is first painted, so they
+    // are painted once, not again once the show's posted events come round.
+    void scrollBarsArePlacedBeforeTheFirstPaint()
+    {
+        WindowFixture::choose(QStringLiteral("C65"));
+        WindowFixture::clickMainPicture();
+        QScrollBar *horizontal = scrollArea()->horizontalScrollBar();
+        QScrollBar *vertical = scrollArea()->verticalScrollBar();
+        QVERIFY(horizontal->isVisible() && vertical->isVisible());
+        const QRect placedH = horizontal->geometry();
+        const QRect placedV = vertical->geometry();
+        const int maximumH = horizontal->maximum();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QCoreApplication::processEvents();
+        QCOMPARE(horizontal->geometry(), placedH);
+        QCOMPARE(vertical->geometry(), placedV);
+        QCOMPARE(horizontal->maximum(), maximumH);
+    }
+
     // The preview shows the main window's decoded picture: no second decode.
     void previewReusesTheDecodedPicture()
     {
