@@ -16,6 +16,7 @@
 #include "ui/WindowShow.h"
 #include "ui/abt.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QResource>
@@ -180,8 +181,7 @@ void TForm1::connectHandlers()
 
 void TForm1::model1Change()
 {
-    modelid->repaint();
-    Image1->repaint();
+    repaintAtOnce({modelid, Image1});
     VrLabel1->setText(QStringLiteral("SIEMENS ") + model1->text());
     bsSkinPanel2->setVisible(true);
     if (const ModelEntry *entry = Catalogue::findByText(model1->text().toLatin1())) {
@@ -190,6 +190,16 @@ void TForm1::model1Change()
         Image1->setAccessibleDescription(model1->text());
         modelid->setAccessibleDescription(model1->text());
     }
+}
+
+// Paints the areas now, with what they show, and puts them on the screen in
+// one trip instead of one per area: update() marks them and posts the
+// window's update request, which is then handled at once.
+void TForm1::repaintAtOnce(std::initializer_list<QWidget *> areas)
+{
+    for (QWidget *area : areas)
+        area->update();
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 void TForm1::Image1MouseMove()

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 class TImage;
 class QLabel;
 class TVrLabel;
@@ -54,6 +56,7 @@ private:
     void createLook();
     void createControls(QWidget *client);
     void connectHandlers();
+    void repaintAtOnce(std::initializer_list<QWidget *> areas);
 };
 
 extern TForm1 *Form1;

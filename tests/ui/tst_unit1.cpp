@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "toolkit/Fonts.h"
+#include "toolkit/TImage.h"
 #include "toolkit/TbsSkinButton.h"
 #include "toolkit/TbsSkinHint.h"
 #include "toolkit/TbsSkinPanel.h"
@@ -118,6 +119,37 @@ private slots:
         QCOMPARE(Form1->VrLabel1->text(), QStringLiteral("SIEMENS A60"));
         QVERIFY(Form1->bsSkinPanel2->isVisible());
         QCOMPARE(Form1->Image1->picture().size(), QSize(572, 397));
+    }
+
+    // A change first paints both picture areas with what they show, before
+    // the new pictures go in: one paint each, during the change itself.
+    void changeFirstRepaintsThePicturesItReplaces()
+    {
+        WindowFixture::choose(QStringLiteral("C65"));
+        QCoreApplication::processEvents();
+        struct Painted : QObject
+        {
+            QList<std::pair<QObject *, Picture>> seen;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    seen.append({watched, static_cast<TImage *>(watched)->picture()});
+                return false;
+            }
+        } painted;
+        const Picture oldTestPoint = Form1->Image1->picture();
+        const Picture oldIdentification = Form1->modelid->picture();
+        Form1->modelid->installEventFilter(&painted);
+        Form1->Image1->installEventFilter(&painted);
+
+        WindowFixture::choose(QStringLiteral("SL65")); // returns once the change has run
+        QCOMPARE(painted.seen.size(), 2);
+        for (const auto &[area, picture] : painted.seen) {
+            const Picture &old = area == Form1->Image1 ? oldTestPoint : oldIdentification;
+            QVERIFY(picture.sharesImageWith(old));
+        }
+        QCOMPARE(Form1->Image1->picture().size(), QSize(242, 281));
+        QVERIFY(!Form1->modelid->picture().sharesImageWith(oldIdentification));
     }
 
     void rightPanelStaysVisible()
