@@ -2,6 +2,9 @@
 // references, what is shown, and what closing the main window does.
 #include "app/WindowSet.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TbsCompressedStoredSkin.h"
+#include "toolkit/TbsSkinData.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/abt.h"
@@ -42,6 +45,24 @@ private slots:
     {
         WindowSet windows;
         QVERIFY(about->bsSkinData1 != Form1->bsSkinData1);
+        QCOMPARE(about->bsSkinData1->compressedStoredSkin(), Form1->bsCompressedStoredSkin1);
+    }
+
+    // Start-up pays for what is on screen: the look is unpacked once for both
+    // windows, and the hidden about window's icons stay encoded.
+    void startUpUnpacksTheLookOnceAndDecodesNoHiddenIcon()
+    {
+        const int unpacks = TbsCompressedStoredSkin::unpackCount();
+        WindowSet windows;
+        windows.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QCOMPARE(TbsCompressedStoredSkin::unpackCount(), unpacks + 1);
+        QVERIFY(!Form1->bsSkinData1->isEmpty());
+        QCOMPARE(&about->bsSkinData1->look(), &Form1->bsSkinData1->look());
+        QVERIFY(!about->Image1->picture().isNull());
+        QVERIFY(!about->Image1->picture().isDecoded());
+        QVERIFY(!about->Image2->picture().isNull());
+        QVERIFY(!about->Image2->picture().isDecoded());
     }
 
     void closingTheMainWindowEndsTheProgramWhateverElseIsOpen()
