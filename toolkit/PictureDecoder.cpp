@@ -18,6 +18,9 @@ QImage readWithQt(QByteArrayView data, const char *format, QString *error)
     QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, format);
+    // The signature told the format; probing would load every image format
+    // plugin Qt has just to ask it.
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull()) {
         if (error)
@@ -129,6 +132,7 @@ QImage decodeIconFitting(QByteArrayView data, QSize area, QString *error)
     QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "ico");
+    reader.setAutoDetectImageFormat(false); // loads the ICO plugin only
     if (!reader.jumpToImage(best)) {
         if (error)
             *error = QStringLiteral("icon image %1 cannot be read").arg(best);

@@ -12,6 +12,27 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <link.h>
+
+namespace {
+
+// The image format plugins Qt has loaded into this process so far.
+QStringList loadedImageFormatPlugins()
+{
+    QStringList found;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            const QString path = QString::fromLocal8Bit(info->dlpi_name);
+            if (path.contains(QLatin1String("/imageformats/")))
+                static_cast<QStringList *>(data)->append(path);
+            return 0;
+        },
+        &found);
+    return found;
+}
+
+} // namespace
+
 class TestWindowSet : public QObject
 {
     Q_OBJECT
@@ -49,7 +70,10 @@ private slots:
     }
 
     // Start-up pays for what is on screen: the look is unpacked once for both
-    // windows, and the hidden about window's icons stay encoded.
+    // windows, the hidden about window's icons stay encoded, and no image
+    // format plugin is loaded (the look and the main window's pictures are
+    // read by Qt's built-in readers). Runs before any test shows the about
+    // window, whose icons do need the ICO plugin.
     void startUpUnpacksTheLookOnceAndDecodesNoHiddenIcon()
     {
         const int unpacks = TbsCompressedStoredSkin::unpackCount();
@@ -63,6 +87,7 @@ private slots:
         QVERIFY(!about->Image1->picture().isDecoded());
         QVERIFY(!about->Image2->picture().isNull());
         QVERIFY(!about->Image2->picture().isDecoded());
+        QCOMPARE(loadedImageFormatPlugins(), QStringList());
     }
 
     void closingTheMainWindowEndsTheProgramWhateverElseIsOpen()
