@@ -9,10 +9,10 @@
 
 // A picture as a picture area holds it: the encoded bytes of a built-in file
 // (JPEG, BMP or ICO, told apart by their signature), decoded the first time
-// the picture is drawn, so a hidden window's pictures cost nothing. Copies are cheap and share the one decoded image,
-// which is immutable and freed when the last copy goes; so assigning a
-// picture to another area never decodes it again, and no area can change what
-// another shows.
+// the picture is drawn, so a hidden window's pictures cost nothing. Copies are
+// cheap and share the one decoded image, which is immutable and freed when the
+// last copy goes; so assigning a picture to another area never decodes it
+// again, and no area can change what another shows.
 class Picture
 {
 public:
