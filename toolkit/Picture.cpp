@@ -12,6 +12,7 @@ struct Picture::Shared
 {
     QByteArrayView encoded;
     QSize naturalSize;
+    QSize iconArea; // valid for an icon that shows its best fit for this area
     Kind kind = Kind::None;
     AfterDecode afterDecode = nullptr;
     bool decoded = false;
@@ -33,14 +34,13 @@ Picture::Picture(QByteArrayView encoded, QSize naturalSize, AfterDecode afterDec
     }
 }
 
-Picture Picture::fromImage(const QImage &image)
+Picture Picture::iconFitting(QByteArrayView encoded, QSize area)
 {
-    Picture picture;
-    picture.m_shared = std::make_shared<Shared>();
-    picture.m_shared->kind = Kind::Decoded;
-    picture.m_shared->naturalSize = image.size();
-    picture.m_shared->image = image;
-    picture.m_shared->decoded = true;
+    Picture picture(encoded, QSize());
+    if (picture.kind() == Kind::Icon) {
+        picture.m_shared->iconArea = area;
+        picture.m_shared->naturalSize = PictureDecoder::iconSizeFitting(encoded, area);
+    }
     return picture;
 }
 
@@ -63,7 +63,9 @@ const QImage &Picture::image() const
     if (!shared.decoded) {
         shared.decoded = true;
         ++s_decodeCount;
-        shared.image = PictureDecoder::decode(shared.encoded, &shared.error);
+        shared.image = shared.iconArea.isValid()
+            ? PictureDecoder::decodeIconFitting(shared.encoded, shared.iconArea, &shared.error)
+            : PictureDecoder::decode(shared.encoded, &shared.error);
         if (!shared.image.isNull())
             shared.naturalSize = shared.image.size();
         if (shared.afterDecode)

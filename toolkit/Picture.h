@@ -9,14 +9,14 @@
 
 // A picture as a picture area holds it: the encoded bytes of a built-in file
 // (JPEG, BMP or ICO, told apart by their signature), decoded the first time
-// the picture is drawn. Copies are cheap and share the one decoded image,
-// which is immutable and freed when the last copy goes; so assigning a
-// picture to another area never decodes it again, and no area can change what
-// another shows.
+// the picture is drawn, so a hidden window's pictures cost nothing. Copies are
+// cheap and share the one decoded image, which is immutable and freed when the
+// last copy goes; so assigning a picture to another area never decodes it
+// again, and no area can change what another shows.
 class Picture
 {
 public:
-    enum class Kind { None, Jpeg, Bitmap, Icon, Decoded };
+    enum class Kind { None, Jpeg, Bitmap, Icon };
 
     // Called after decoding, when the encoded bytes are no longer needed.
     using AfterDecode = void (*)();
@@ -24,8 +24,10 @@ public:
     Picture() = default;
     // `encoded` must stay valid while any copy lives (built-in data does).
     Picture(QByteArrayView encoded, QSize naturalSize, AfterDecode afterDecode = nullptr);
-    // A picture that is already decoded, e.g. one image picked from an icon.
-    static Picture fromImage(const QImage &image);
+    // An icon showing the one image that fits `area` best (see
+    // PictureDecoder::decodeIconFitting). Its size is that image's, read from
+    // the icon's directory; nothing is decoded until it is drawn.
+    static Picture iconFitting(QByteArrayView encoded, QSize area);
 
     bool isNull() const { return !m_shared; }
     Kind kind() const;

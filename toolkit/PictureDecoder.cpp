@@ -18,6 +18,9 @@ QImage readWithQt(QByteArrayView data, const char *format, QString *error)
     QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, format);
+    // The signature told the format; probing would load every image format
+    // plugin Qt has just to ask it.
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull()) {
         if (error)
@@ -55,6 +58,28 @@ QList<IconEntry> iconDirectory(QByteArrayView data)
     return entries;
 }
 
+// The index of the image that fits `area` best, or -1 for an empty directory.
+int bestIconFitting(const QList<IconEntry> &entries, QSize area)
+{
+    int best = -1;
+    const auto better = [&](const IconEntry &a, const IconEntry &b) {
+        const bool aFits = a.width <= area.width() && a.height <= area.height();
+        const bool bFits = b.width <= area.width() && b.height <= area.height();
+        if (aFits != bFits)
+            return aFits;
+        const int aPixels = a.width * a.height;
+        const int bPixels = b.width * b.height;
+        if (aPixels != bPixels)
+            return aFits ? aPixels > bPixels : aPixels < bPixels;
+        return a.bitCount > b.bitCount;
+    };
+    for (int i = 0; i < entries.size(); ++i) {
+        if (best < 0 || better(entries[i], entries[best]))
+            best = i;
+    }
+    return best;
+}
+
 } // namespace
 
 namespace PictureDecoder {
@@ -88,25 +113,16 @@ QImage decode(QByteArrayView data, QString *error)
     return {};
 }
 
-QImage decodeIconFitting(QByteArrayView data, QSize area, QString *error)
+QSize iconSizeFitting(QByteArrayView data, QSize area)
 {
     const QList<IconEntry> entries = iconDirectory(data);
-    int best = -1;
-    const auto better = [&](const IconEntry &a, const IconEntry &b) {
-        const bool aFits = a.width <= area.width() && a.height <= area.height();
-        const bool bFits = b.width <= area.width() && b.height <= area.height();
-        if (aFits != bFits)
-            return aFits;
-        const int aPixels = a.width * a.height;
-        const int bPixels = b.width * b.height;
-        if (aPixels != bPixels)
-            return aFits ? aPixels > bPixels : aPixels < bPixels;
-        return a.bitCount > b.bitCount;
-    };
-    for (int i = 0; i < entries.size(); ++i) {
-        if (best < 0 || better(entries[i], entries[best]))
-            best = i;
-    }
+    const int best = bestIconFitting(entries, area);
+    return best < 0 ? QSize() : QSize(entries[best].width, entries[best].height);
+}
+
+QImage decodeIconFitting(QByteArrayView data, QSize area, QString *error)
+{
+    const int best = bestIconFitting(iconDirectory(data), area);
     if (best < 0) {
         if (error)
             *error = QStringLiteral("icon holds no image");
@@ -116,6 +132,7 @@ QImage decodeIconFitting(QByteArrayView data, QSize area, QString *error)
     QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "ico");
+    reader.setAutoDetectImageFormat(false); // loads the ICO plugin only
     if (!reader.jumpToImage(best)) {
         if (error)
             *error = QStringLiteral("icon image %1 cannot be read").arg(best);

@@ -21,4 +21,8 @@ QImage decode(QByteArrayView data, QString *error = nullptr);
 // it, preferring more colour depth; the smallest one if none fits).
 QImage decodeIconFitting(QByteArrayView data, QSize area, QString *error = nullptr);
 
+// The size of the image decodeIconFitting picks, read from the icon's
+// directory without decoding anything; invalid if the icon lists no image.
+QSize iconSizeFitting(QByteArrayView data, QSize area);
+
 } // namespace PictureDecoder

@@ -78,7 +78,10 @@ private:
         const auto cached = m_sheets.constFind(file);
         if (cached != m_sheets.cend())
             return *cached;
-        QImageReader reader(m_root + u'/' + file);
+        // The look's sheets are all PNG: naming the format without probing
+        // keeps Qt from loading every image format plugin to ask it.
+        QImageReader reader(m_root + u'/' + file, "png");
+        reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
         m_sheets.insert(file, image);
         return image;

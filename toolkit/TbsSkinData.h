@@ -9,8 +9,9 @@
 
 #include "toolkit/TbsCompressedStoredSkin.h"
 
-// The look a window's skinned controls draw with. It unpacks a stored skin
-// when one is assigned; until then (or if unpacking fails) it serves the
+// The look a window's skinned controls draw with. It takes the look of a
+// stored skin when one is assigned (shared with every other skin data reading
+// that skin); until then (or if the skin holds no usable look) it serves the
 // plain fallback look, so controls always have something to draw with.
 class TbsSkinData : public QObject
 {
@@ -19,10 +20,11 @@ public:
     explicit TbsSkinData(QObject *parent = nullptr);
     ~TbsSkinData() override;
 
-    // Unpacks the stored skin now: the bundle is mapped under a root of its
-    // own, every picture is decoded, and the bundle is unmapped again before
-    // this returns, so nothing is decompressed while painting. A missing or
-    // damaged bundle leaves the fallback look. Emits lookChanged().
+    // Takes the stored skin's look now, unpacking it if no one has yet (every
+    // picture decoded before this returns, so nothing is decompressed while
+    // painting). The look stays valid while this holds it, even if the stored
+    // skin goes. A missing or damaged bundle leaves the fallback look. Emits
+    // lookChanged().
     void setCompressedStoredSkin(TbsCompressedStoredSkin *stored);
     TbsCompressedStoredSkin *compressedStoredSkin() const { return m_stored; }
 
@@ -42,5 +44,5 @@ signals:
 
 private:
     QPointer<TbsCompressedStoredSkin> m_stored;
-    std::unique_ptr<SkinLook> m_look;
+    std::shared_ptr<const SkinLook> m_look;
 };

@@ -1,7 +1,6 @@
 #include "ui/abt.h"
 
 #include "catalogue/Catalogue.h"
-#include "toolkit/PictureDecoder.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TbsBusinessSkinForm.h"
 #include "toolkit/TbsSkinButton.h"
@@ -32,10 +31,11 @@ QFont designFont(bool bold = false, bool underline = false)
     return font;
 }
 
-// The icon's image that suits the area best, drawn unscaled from the top-left.
+// The icon's image that suits the area best, drawn unscaled from the top-left;
+// decoded on the first showing, as the window starts hidden.
 Picture iconFitting(Catalogue::Decoration role, QSize area)
 {
-    return Picture::fromImage(PictureDecoder::decodeIconFitting(Catalogue::decoration(role).bytes, area));
+    return Picture::iconFitting(Catalogue::decoration(role).bytes, area);
 }
 
 } // namespace

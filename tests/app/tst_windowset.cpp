@@ -2,12 +2,36 @@
 // references, what is shown, and what closing the main window does.
 #include "app/WindowSet.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TbsCompressedStoredSkin.h"
+#include "toolkit/TbsSkinData.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/abt.h"
 
 #include <QTimer>
 #include <QtTest>
+
+#include <link.h>
+
+namespace {
+
+// The image format plugins Qt has loaded into this process so far.
+QStringList loadedImageFormatPlugins()
+{
+    QStringList found;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            const QString path = QString::fromLocal8Bit(info->dlpi_name);
+            if (path.contains(QLatin1String("/imageformats/")))
+                static_cast<QStringList *>(data)->append(path);
+            return 0;
+        },
+        &found);
+    return found;
+}
+
+} // namespace
 
 class TestWindowSet : public QObject
 {
@@ -42,6 +66,28 @@ private slots:
     {
         WindowSet windows;
         QVERIFY(about->bsSkinData1 != Form1->bsSkinData1);
+        QCOMPARE(about->bsSkinData1->compressedStoredSkin(), Form1->bsCompressedStoredSkin1);
+    }
+
+    // Start-up pays for what is on screen: the look is unpacked once for both
+    // windows, the hidden about window's icons stay encoded, and no image
+    // format plugin is loaded (the look and the main window's pictures are
+    // read by Qt's built-in readers). Runs before any test shows the about
+    // window, whose icons do need the ICO plugin.
+    void startUpUnpacksTheLookOnceAndDecodesNoHiddenIcon()
+    {
+        const int unpacks = TbsCompressedStoredSkin::unpackCount();
+        WindowSet windows;
+        windows.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QCOMPARE(TbsCompressedStoredSkin::unpackCount(), unpacks + 1);
+        QVERIFY(!Form1->bsSkinData1->isEmpty());
+        QCOMPARE(&about->bsSkinData1->look(), &Form1->bsSkinData1->look());
+        QVERIFY(!about->Image1->picture().isNull());
+        QVERIFY(!about->Image1->picture().isDecoded());
+        QVERIFY(!about->Image2->picture().isNull());
+        QVERIFY(!about->Image2->picture().isDecoded());
+        QCOMPARE(loadedImageFormatPlugins(), QStringList());
     }
 
     void closingTheMainWindowEndsTheProgramWhateverElseIsOpen()

@@ -184,6 +184,41 @@ private slots:
         QCOMPARE(PictureDecoder::decodeIconFitting(ico, QSize(48, 48)).size(), QSize(32, 32));
         QCOMPARE(PictureDecoder::decodeIconFitting(ico, QSize(16, 16)).size(), QSize(32, 32));
         QVERIFY(PictureDecoder::decodeIconFitting(QByteArray("\0\0\1\0", 4), QSize(16, 16)).isNull());
+        QCOMPARE(PictureDecoder::iconSizeFitting(ico, QSize(16, 16)), QSize(32, 32));
+        QVERIFY(!PictureDecoder::iconSizeFitting(QByteArray("\0\0\1\0", 4), QSize(16, 16)).isValid());
+    }
+
+    void iconPictureKnowsItsSizeAndDecodesItsBestFitWhenDrawn_data()
+    {
+        QTest::addColumn<Catalogue::Decoration>("role");
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<QSize>("size");
+        using enum Catalogue::Decoration;
+        QTest::newRow("largest that fits") << FirstMessenger << QSize(30, 28) << QSize(24, 24);
+        QTest::newRow("exact fit") << SecondMessenger << QSize(32, 32) << QSize(32, 32);
+        QTest::newRow("narrow area") << SecondMessenger << QSize(20, 40) << QSize(16, 16);
+        QTest::newRow("none fits: smallest") << FirstMessenger << QSize(8, 8) << QSize(16, 16);
+        QTest::newRow("roomy area: largest") << FirstMessenger << QSize(256, 256) << QSize(48, 48);
+    }
+
+    void iconPictureKnowsItsSizeAndDecodesItsBestFitWhenDrawn()
+    {
+        QFETCH(Catalogue::Decoration, role);
+        QFETCH(QSize, area);
+        QFETCH(QSize, size);
+        const QByteArrayView ico = Catalogue::decoration(role).bytes;
+        const int before = Picture::decodeCount();
+        const Picture picture = Picture::iconFitting(ico, area);
+        QCOMPARE(picture.kind(), Picture::Kind::Icon);
+        QCOMPARE(picture.size(), size);
+        QVERIFY(!picture.isDecoded());
+        QCOMPARE(Picture::decodeCount(), before);
+
+        const QImage expected = PictureDecoder::decodeIconFitting(ico, area);
+        QCOMPARE(expected.size(), size);
+        QCOMPARE(picture.image(), expected);
+        QCOMPARE(picture.size(), size);
+        QCOMPARE(Picture::decodeCount(), before + 1);
     }
 };
 

@@ -41,7 +41,8 @@ class TestSkinLook : public QObject
 
 private slots:
     void initTestCase();
-    void storedLookShouldUnpackIndependentlyTwice();
+    void storedLookShouldBeUnpackedOnceForEverySkinData();
+    void newStoredBytesShouldBeUnpackedAfresh();
     void everyPictureTheDescriptionNamesShouldBePresent();
     void geometryShouldSuitTheWindowsAndControls();
     void captionButtonsShouldLineUpInsideTheCaptionBar();
@@ -68,25 +69,32 @@ void TestSkinLook::initTestCase()
     QVERIFY(SkinBundle::isWellFormed(m_bundle));
 }
 
-void TestSkinLook::storedLookShouldUnpackIndependentlyTwice()
+void TestSkinLook::storedLookShouldBeUnpackedOnceForEverySkinData()
 {
+    auto stored = std::make_unique<TbsCompressedStoredSkin>();
+    QVERIFY(stored->setStoredSkinFromResource(StoredLook));
     auto mainData = std::make_unique<TbsSkinData>();
     TbsSkinData aboutData;
     QSignalSpy mainChanged(mainData.get(), &TbsSkinData::lookChanged);
     QSignalSpy aboutChanged(&aboutData, &TbsSkinData::lookChanged);
-    mainData->setCompressedStoredSkin(&m_stored);
-    aboutData.setCompressedStoredSkin(&m_stored);
+    const int unpacks = TbsCompressedStoredSkin::unpackCount();
+    mainData->setCompressedStoredSkin(stored.get());
+    aboutData.setCompressedStoredSkin(stored.get());
+    QCOMPARE(TbsCompressedStoredSkin::unpackCount(), unpacks + 1);
     QCOMPARE(mainChanged.count(), 1);
     QCOMPARE(aboutChanged.count(), 1);
     QVERIFY(!mainData->isEmpty());
     QVERIFY(!aboutData.isEmpty());
-    QVERIFY(&mainData->look() != &aboutData.look());
+    QCOMPARE(&mainData->look(), &aboutData.look());
 
-    // The about window's look keeps drawing after the main one is gone.
+    // The about window's look keeps drawing after the main window's skin data
+    // and the stored skin are gone.
     const QImage before = paintedImage(QSize(60, 30), [&](QPainter &p) {
         aboutData.look().drawButton(p, QRect(0, 0, 60, 21), SkinLook::Normal, {}, QFont());
     });
     mainData.reset();
+    stored.reset();
+    QVERIFY(!aboutData.compressedStoredSkin());
     const QImage after = paintedImage(QSize(60, 30), [&](QPainter &p) {
         aboutData.look().drawButton(p, QRect(0, 0, 60, 21), SkinLook::Normal, {}, QFont());
     });
@@ -95,6 +103,31 @@ void TestSkinLook::storedLookShouldUnpackIndependentlyTwice()
         TbsSkinData::fallbackLook().drawButton(p, QRect(0, 0, 60, 21), SkinLook::Normal, {},
                                                QFont());
     }));
+}
+
+// Skin data keeps the look it took; skin data assigned after the bytes change
+// gets the new bytes' look (or the fallback), never the old one.
+void TestSkinLook::newStoredBytesShouldBeUnpackedAfresh()
+{
+    TbsCompressedStoredSkin stored;
+    QVERIFY(stored.setStoredSkinFromResource(StoredLook));
+    TbsSkinData first;
+    first.setCompressedStoredSkin(&stored);
+    QVERIFY(!first.isEmpty());
+
+    stored.setStoredSkin(QStringLiteral("broken.skn"), QByteArrayView("not a bundle"));
+    TbsSkinData broken;
+    broken.setCompressedStoredSkin(&stored);
+    QVERIFY(broken.isEmpty());
+    QVERIFY(!first.isEmpty());
+
+    QVERIFY(stored.setStoredSkinFromResource(StoredLook));
+    const int unpacks = TbsCompressedStoredSkin::unpackCount();
+    TbsSkinData again;
+    again.setCompressedStoredSkin(&stored);
+    QCOMPARE(TbsCompressedStoredSkin::unpackCount(), unpacks + 1);
+    QVERIFY(!again.isEmpty());
+    QVERIFY(&again.look() != &first.look());
 }
 
 void TestSkinLook::everyPictureTheDescriptionNamesShouldBePresent()
@@ -202,11 +235,17 @@ void TestSkinLook::invalidBundleShouldFallBackWithoutCrashing()
     TbsCompressedStoredSkin stored;
     stored.setStoredSkin(QStringLiteral("broken.skn"), bundle);
     TbsSkinData data;
+    TbsSkinData other;
     QSignalSpy changed(&data, &TbsSkinData::lookChanged);
+    const int unpacks = TbsCompressedStoredSkin::unpackCount();
     data.setCompressedStoredSkin(&stored);
+    other.setCompressedStoredSkin(&stored);
     QCOMPARE(changed.count(), 1);
     QVERIFY(data.isEmpty());
+    QVERIFY(other.isEmpty());
     QCOMPARE(&data.look(), &TbsSkinData::fallbackLook());
+    // The failure is remembered, not tried again for the next skin data.
+    QCOMPARE(TbsCompressedStoredSkin::unpackCount(), unpacks + 1);
     const QImage image = paintedImage(QSize(120, 80), [&](QPainter &p) {
         data.look().drawFrame(p, QRect(0, 0, 120, 80), SkinLook::Active, "x", QFont());
         data.look().drawButton(p, QRect(10, 30, 60, 21), SkinLook::Hot, "OK", QFont());

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "toolkit/Fonts.h"
+#include "toolkit/TImage.h"
 #include "toolkit/TbsSkinButton.h"
 #include "toolkit/TbsSkinPanel.h"
 #include "toolkit/TbsSkinStdLabel.h"
@@ -122,15 +123,52 @@ private slots:
         QCOMPARE(about->bsSkinButton1->text(), QStringLiteral("OK"));
     }
 
-    // The best-fitting image of each icon, drawn unscaled from the top-left.
+    void iconsShowTheImageThatFitsTheirArea_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Catalogue::Decoration>("role");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("ICQ") << "Image1" << Catalogue::Decoration::FirstMessenger
+                             << QRect(10, 80, 30, 28) << QSize(24, 24);
+        QTest::newRow("messenger") << "Image2" << Catalogue::Decoration::SecondMessenger
+                                   << QRect(8, 115, 34, 32) << QSize(32, 32);
+    }
+
+    // The best-fitting image of each icon, drawn unscaled from the top-left;
+    // decoded when the window is first shown, not before.
     void iconsShowTheImageThatFitsTheirArea()
     {
-        QCOMPARE(about->Image1->geometry(), QRect(10, 80, 30, 28));
-        QCOMPARE(about->Image2->geometry(), QRect(8, 115, 34, 32));
-        QCOMPARE(about->Image1->picture().size(), QSize(24, 24));
-        QCOMPARE(about->Image2->picture().size(), QSize(32, 32));
-        QVERIFY(about->Image1->picture().image().hasAlphaChannel());
-        QVERIFY(!about->Image1->stretch());
+        QFETCH(QString, name);
+        QFETCH(Catalogue::Decoration, role);
+        QFETCH(QRect, geometry);
+        QFETCH(QSize, size);
+        auto *image = about->findChild<TImage *>(name);
+        QVERIFY2(image, qPrintable(name));
+        QCOMPARE(image->geometry(), geometry);
+        QVERIFY(!image->stretch());
+        QCOMPARE(image->picture().size(), size);
+        QVERIFY(!image->picture().isDecoded());
+
+        openAbout();
+        QTRY_VERIFY(image->picture().isDecoded());
+        const QImage icon = PictureDecoder::decodeIconFitting(Catalogue::decoration(role).bytes,
+                                                              geometry.size());
+        QCOMPARE(image->picture().image(), icon);
+        QVERIFY(icon.hasAlphaChannel());
+
+        // Every opaque pixel of the icon is on screen at its place.
+        const QImage grabbed = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int opaque = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) {
+                const QRgb pixel = icon.pixel(x, y);
+                if (qAlpha(pixel) != 255)
+                    continue;
+                ++opaque;
+                QCOMPARE(grabbed.pixel(x, y), pixel);
+            }
+        QVERIFY(opaque > icon.width() * icon.height() / 4);
     }
 
     void okEnterAndSpaceHideIt_data()
