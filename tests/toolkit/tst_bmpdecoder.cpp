@@ -212,51 +212,64 @@ private slots:
     void damagedBitmapIsAnErrorOfItsOwn_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
         const QByteArray rgb = makeBitmap({.width = 7, .height = 5});
         const QByteArray paletted = makeBitmap({.width = 7, .height = 5, .bitCount = 8, .paletteSize = 256});
         const QByteArray v5 = makeBitmap({.width = 7, .height = 5, .infoSize = 124});
+        const QString header = QStringLiteral("BMP header truncated");
+        const QString size = QStringLiteral("bad BMP size");
+        const QString tooLarge = QStringLiteral("picture too large");
+        const QString pixels = QStringLiteral("BMP pixel data truncated");
+        const QString offset = QStringLiteral("BMP pixel data offset beyond the data");
+        const QString palette = QStringLiteral("BMP palette truncated");
+        const QString colours = QStringLiteral("bad BMP palette size");
 
-        QTest::newRow("signature only") << QByteArray("BM");
-        QTest::newRow("cut in the file header") << rgb.left(10);
-        QTest::newRow("cut in the info header") << rgb.left(30);
-        QTest::newRow("cut in a V5 header") << v5.left(80);
-        QTest::newRow("cut in the palette") << paletted.left(PaletteAt + 100);
-        QTest::newRow("cut after the palette") << paletted.left(PaletteAt + 1024);
-        QTest::newRow("cut halfway through the pixels") << rgb.left(PaletteAt + 50);
-        QTest::newRow("last byte missing") << rgb.left(rgb.size() - 1);
-        QTest::newRow("8-bit, last byte missing") << paletted.left(paletted.size() - 1);
+        QTest::newRow("signature only") << QByteArray("BM") << header;
+        QTest::newRow("cut in the file header") << rgb.left(10) << header;
+        QTest::newRow("cut in the info header") << rgb.left(30) << header;
+        QTest::newRow("cut in a V5 header") << v5.left(80) << header;
+        QTest::newRow("cut in the palette") << paletted.left(PaletteAt + 100) << palette;
+        QTest::newRow("cut after the palette") << paletted.left(PaletteAt + 1024) << pixels;
+        QTest::newRow("cut halfway through the pixels") << rgb.left(PaletteAt + 50) << pixels;
+        QTest::newRow("last byte missing") << rgb.left(rgb.size() - 1) << pixels;
+        QTest::newRow("8-bit, last byte missing") << paletted.left(paletted.size() - 1) << pixels;
 
-        QTest::newRow("pixel offset past the end") << withField32(rgb, PixelOffsetAt, rgb.size() + 1);
-        QTest::newRow("largest pixel offset") << withField32(rgb, PixelOffsetAt, 0xFFFFFFFF);
-        QTest::newRow("rows run past the end") << withField32(rgb, PixelOffsetAt, rgb.size() - 8);
+        QTest::newRow("pixel offset past the end") << withField32(rgb, PixelOffsetAt, rgb.size() + 1) << offset;
+        QTest::newRow("largest pixel offset") << withField32(rgb, PixelOffsetAt, 0xFFFFFFFF) << offset;
+        QTest::newRow("rows run past the end") << withField32(rgb, PixelOffsetAt, rgb.size() - 8) << pixels;
 
-        QTest::newRow("width 0") << withField32(rgb, WidthAt, 0);
-        QTest::newRow("negative width") << withField32(rgb, WidthAt, -7);
-        QTest::newRow("height 0") << withField32(rgb, HeightAt, 0);
-        QTest::newRow("height INT_MIN") << withField32(rgb, HeightAt, INT_MIN);
-        QTest::newRow("largest width") << withField32(rgb, WidthAt, INT_MAX);
-        QTest::newRow("largest top-down height") << withField32(rgb, HeightAt, -INT_MAX);
-        QTest::newRow("just over 256 MiB") << withField32(withField32(rgb, WidthAt, 8192), HeightAt, 8193);
+        QTest::newRow("width 0") << withField32(rgb, WidthAt, 0) << size;
+        QTest::newRow("negative width") << withField32(rgb, WidthAt, -7) << size;
+        QTest::newRow("height 0") << withField32(rgb, HeightAt, 0) << size;
+        QTest::newRow("height INT_MIN") << withField32(rgb, HeightAt, INT_MIN) << size;
+        // Refused on the header alone, before the data is measured or memory asked for.
+        QTest::newRow("largest width") << withField32(rgb, WidthAt, INT_MAX) << tooLarge;
+        QTest::newRow("largest top-down height") << withField32(rgb, HeightAt, -INT_MAX) << tooLarge;
+        QTest::newRow("largest width and height")
+            << withField32(withField32(rgb, WidthAt, INT_MAX), HeightAt, INT_MAX) << tooLarge;
+        QTest::newRow("just over 256 MiB")
+            << withField32(withField32(rgb, WidthAt, 8192), HeightAt, 8193) << tooLarge;
         QTest::newRow("size overflowing 32 bits")
-            << withField32(withField32(rgb, WidthAt, 65536), HeightAt, 65536);
+            << withField32(withField32(rgb, WidthAt, 65536), HeightAt, 65536) << tooLarge;
         QTest::newRow("plausible size, too little data")
-            << withField32(withField32(rgb, WidthAt, 640), HeightAt, 480);
+            << withField32(withField32(rgb, WidthAt, 640), HeightAt, 480) << pixels;
 
-        QTest::newRow("more than 256 colours") << withField32(paletted, ColoursUsedAt, 257);
-        QTest::newRow("largest colour count") << withField32(paletted, ColoursUsedAt, 0xFFFFFFFF);
+        QTest::newRow("more than 256 colours") << withField32(paletted, ColoursUsedAt, 257) << colours;
+        QTest::newRow("largest colour count") << withField32(paletted, ColoursUsedAt, 0xFFFFFFFF) << colours;
         QTest::newRow("palette past the end")
             << withField32(makeBitmap({.width = 2, .height = 1, .bitCount = 8, .paletteSize = 3}),
-                           ColoursUsedAt, 256);
-        QTest::newRow("no planes") << withField16(rgb, PlanesAt, 0);
+                           ColoursUsedAt, 256)
+            << palette;
+        QTest::newRow("no planes") << withField16(rgb, PlanesAt, 0) << QStringLiteral("bad BMP header");
     }
 
     void damagedBitmapIsAnErrorOfItsOwn()
     {
         QFETCH(QByteArray, bytes);
-        QString error;
-        QVERIFY(decodeExact(bytes, &error).isNull());
-        QVERIFY(!error.isEmpty());
-        QVERIFY2(error != BmpDecoder::UnsupportedError, qPrintable(error));
+        QFETCH(QString, error);
+        QString ownError;
+        QVERIFY(decodeExact(bytes, &ownError).isNull());
+        QCOMPARE(ownError, error);
 
         // No second try through Qt's reader, which would pass some of these off
         // as pictures.
