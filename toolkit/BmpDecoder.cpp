@@ -137,7 +137,8 @@ QImage decode(QByteArrayView data, QString *error)
     // the pixels from right after them then.
     at = std::max(at, qsizetype(header.pixelOffset));
 
-    // Every row is padded to a multiple of 4 bytes, the last one too.
+    // Every row is padded to a multiple of 4 bytes, the last one too. The size
+    // limit above keeps the product far from overflowing.
     const quint64 rowBytes = (quint64(width) * header.bitCount + 31) / 32 * 4;
     if (rowBytes * quint64(height) > quint64(size - at))
         return fail(error, QStringLiteral("BMP pixel data truncated"));
