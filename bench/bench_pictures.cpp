@@ -65,11 +65,17 @@ void drawNatural(benchmark::State &state, const PictureAsset &asset)
 void registerAll()
 {
     const PictureAsset *largest = nullptr;
+    // The bitmap identification pictures are all 139 x 184 at 24 bits: the
+    // first one stands for them all.
+    bool bitmapIdentificationTimed = false;
     for (const ModelEntry &entry : Catalogue::entries()) {
         for (const PictureAsset *asset : {&entry.testPoint, &entry.identification}) {
             const bool jpeg = asset->format == PictureAsset::Format::Jpeg;
-            if (!jpeg && asset != &entry.testPoint)
-                continue;
+            if (!jpeg && asset != &entry.testPoint) {
+                if (bitmapIdentificationTimed)
+                    continue;
+                bitmapIdentificationTimed = true;
+            }
             const QByteArrayView bytes = asset->bytes;
             const std::string name = "decode/" + entry.text.toStdString()
                                      + (asset == &entry.testPoint ? "/test-point" : "/identification");
@@ -82,6 +88,9 @@ void registerAll()
     }
     const PictureAsset &banner = Catalogue::decoration(Catalogue::Decoration::Banner);
     benchmark::RegisterBenchmark("decode/banner", [&banner](benchmark::State &s) { decodePicture(s, banner.bytes, true); })
+        ->Unit(benchmark::kMillisecond);
+    const PictureAsset &texture = Catalogue::decoration(Catalogue::Decoration::TitleTexture);
+    benchmark::RegisterBenchmark("decode/title-texture", [&texture](benchmark::State &s) { decodePicture(s, texture.bytes, false); })
         ->Unit(benchmark::kMillisecond);
     if (largest) {
         benchmark::RegisterBenchmark("draw-scaled/largest-test-point",

@@ -1,5 +1,6 @@
 #include "toolkit/PictureDecoder.h"
 
+#include "toolkit/BmpDecoder.h"
 #include "toolkit/JpegDecoder.h"
 
 #include <QBuffer>
@@ -30,6 +31,20 @@ QImage readWithQt(QByteArrayView data, const char *format, QString *error)
     if (error)
         error->clear();
     return toScreenFormat(image);
+}
+
+// Our own decoder for the kinds of bitmap built in; Qt's reader for the rest.
+// A damaged bitmap of a kind ours reads stays an error: Qt's reader would
+// return a truncated one as a whole picture, the rows it lacks unfilled.
+QImage decodeBitmap(QByteArrayView data, QString *error)
+{
+    QString ownError;
+    QImage image = BmpDecoder::decode(data, &ownError);
+    if (image.isNull() && ownError == BmpDecoder::UnsupportedError)
+        return readWithQt(data, "bmp", error);
+    if (error)
+        *error = ownError;
+    return image;
 }
 
 struct IconEntry
@@ -102,7 +117,7 @@ QImage decode(QByteArrayView data, QString *error)
     case Format::Jpeg:
         return JpegDecoder::decode(data, error);
     case Format::Bmp:
-        return readWithQt(data, "bmp", error);
+        return decodeBitmap(data, error);
     case Format::Ico:
         return decodeIconFitting(data, QSize(256, 256), error);
     case Format::Unknown:

@@ -6,7 +6,8 @@
 #include <QString>
 
 // The one entry point that turns built-in picture bytes into an image:
-// JPEG through libjpeg-turbo, BMP and ICO through Qt's image readers.
+// JPEG through libjpeg-turbo, the common BMP kinds through our own decoder,
+// other BMPs and ICO through Qt's image readers.
 // Bad data gives a null image and an error text, never a crash.
 namespace PictureDecoder {
 

@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(int(PictureDecoder::sniff(bytes)), format);
     }
 
-    void bitmapDecodesThroughQt()
+    void bitmapDecodesToTheScreenFormat()
     {
         const QImage source = quadrants(10, 6);
         const QByteArray bmp = encode(source, "bmp");
