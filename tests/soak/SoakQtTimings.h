@@ -61,6 +61,7 @@ private:
                                 && (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
         if (!toQtSearch)
             return;
+        // The setting stays until the next such key: only Qt's list search reads it.
         const qint64 now = m_clock.now();
         const bool joins = m_lastSearchAt && now - *m_lastSearchAt <= m_keyboardInterval;
         m_lastSearchAt = now;
