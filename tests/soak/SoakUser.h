@@ -2,7 +2,11 @@
 
 // A random but seeded user: every event is one thing a person can do to the
 // program with keyboard and mouse, or to its windows through the desktop
-// (moving the preview, resizing, minimising, the task bar).
+// (moving the preview, resizing, minimising, the task bar). Its time is the
+// soak's clock, which Qt's timers run on too.
+#include "soak/SoakClock.h"
+#include "soak/SoakQtTimings.h"
+
 #include "toolkit/TImage.h"
 #include "toolkit/TbsBusinessSkinForm.h"
 #include "toolkit/TbsSkinButton.h"
@@ -26,7 +30,7 @@
 class SoakUser
 {
 public:
-    explicit SoakUser(quint32 seed) : m_random(seed) {}
+    SoakUser(quint32 seed, SoakClock &clock) : m_random(seed), m_clock(clock), m_qtTimings(clock) {}
 
     // Does one random thing; returns what, for the failure message.
     QString act()
@@ -46,7 +50,7 @@ public:
         int total = 0;
         for (const Weighted &w : actions)
             total += w.weight;
-        m_now += below(MostBetweenEventsMs); // hands take a moment between events
+        m_clock.advance(below(MostBetweenEventsMs)); // hands take a moment between events
         int pick = below(total);
         for (const Weighted &w : actions) {
             if (pick < w.weight)
@@ -55,9 +59,6 @@ public:
         }
         return {};
     }
-
-    // What the hints and the typed search read as the time.
-    qint64 now() const { return m_now; }
 
     // The last event of all: Alt+F4 on the main window ends the program.
     void closeWithAltF4()
@@ -180,7 +181,7 @@ private:
             QTest::mousePress(window, button, {}, place);
             return QStringLiteral("press %1").arg(int(button)) + where;
         case 2:
-            QTest::mouseRelease(window, button, {}, place);
+            release(window, button, place);
             return QStringLiteral("release %1").arg(int(button)) + where;
         case 3:
             QTest::mouseClick(window, button, {}, place);
@@ -207,8 +208,13 @@ private:
             QTest::mouseMove(window, at);
         }
         if (window->isVisible())
-            QTest::mouseRelease(window, button, {}, at);
+            release(window, button, at);
         return QStringLiteral("drag %1 to %2,%3").arg(int(button)).arg(at.x()).arg(at.y());
+    }
+
+    void release(QWindow *window, Qt::MouseButton button, QPoint place)
+    {
+        m_qtTimings.release([&] { QTest::mouseRelease(window, button, {}, place); });
     }
 
     QString turnWheel()
@@ -358,10 +364,11 @@ private:
 
     QString waitAWhile()
     {
-        m_now += below(LongestPauseMs);
-        return QStringLiteral("wait until %1 ms").arg(m_now);
+        m_clock.advance(below(LongestPauseMs));
+        return QStringLiteral("wait until %1 ms").arg(m_clock.now());
     }
 
     std::mt19937 m_random;
-    qint64 m_now = 0;
+    SoakClock &m_clock;
+    SoakQtTimings m_qtTimings;
 };

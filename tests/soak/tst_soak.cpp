@@ -2,6 +2,7 @@
 // tst_soak -seed N -events M [-trace] (then the usual QTest options).
 // After every event it checks what the user sees.
 #include "soak/SoakChecks.h"
+#include "soak/SoakClock.h"
 #include "soak/SoakOptions.h"
 #include "soak/SoakUser.h"
 
@@ -35,7 +36,7 @@ class TestSoak : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestSoak(SoakOptions options) : m_options(options) {}
+    TestSoak(SoakOptions options, SoakClock &clock) : m_options(options), m_clock(clock) {}
 
 private slots:
     // After qExec has put in its own handler, so ours sees messages first.
@@ -48,8 +49,8 @@ private slots:
             [&failures](const QString &, const QString &message) { failures.append(message); });
 
         auto windows = std::make_unique<WindowSet>();
-        SoakUser user(m_options.seed);
-        const auto clock = [&user] { return user.now(); };
+        SoakUser user(m_options.seed, m_clock);
+        const auto clock = [this] { return m_clock.now(); };
         Form1->bsSkinHint1->setClock(clock);
         Form1->model1->setSearchClock(clock);
         windows->showMainWindow();
@@ -116,6 +117,7 @@ private:
     }
 
     SoakOptions m_options;
+    SoakClock &m_clock;
 };
 
 
@@ -125,10 +127,19 @@ int main(int argc, char *argv[])
     // user reaches (window and widget sets) is iterated in hash order.
     QHashSeed::setDeterministicGlobalSeed();
     const SoakOptions options = SoakOptions::takeFrom(argc, argv);
+    // Before the application, which would otherwise take the platform's
+    // dispatcher; the main thread owns it from here on.
+    auto *clock = new SoakClock;
+    QCoreApplication::setEventDispatcher(clock);
     Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false); // the soak opens the main window again after a close
-    TestSoak test(options);
-    return QTest::qExec(&test, argc, argv);
+    TestSoak test(options, *clock);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (options.trace)
+        arguments << QStringLiteral("-maxwarnings") << QStringLiteral("0"); // every event, not the first 2,000
+    return QTest::qExec(&test, arguments);
 }
 
 #include "tst_soak.moc"
