@@ -9,7 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace {
 
@@ -238,9 +240,9 @@ QWidget *TbsSkinHint::widgetUnder(const QPoint &globalPos) const
 {
     if (!m_window->isVisible() || !m_window->geometry().contains(globalPos))
         return QApplication::widgetAt(globalPos);
-    // The hint itself may lie over the pointer after flipping up; look past it.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
+    // The hint itself may lie over the pointer after flipping up; look past
+    // it, through the windows from the likely topmost down.
+    for (QWidget *window : windowsTopmostFirst()) {
         if (window == m_window.get() || !window->isVisible()
             || !window->geometry().contains(globalPos))
             continue;
@@ -248,6 +250,26 @@ QWidget *TbsSkinHint::widgetUnder(const QPoint &globalPos) const
         return child ? child : window;
     }
     return nullptr;
+}
+
+// Qt does not tell the stacking order. An open popup is on top, then the
+// active window; the rest are taken newest first, as secondary windows and
+// menus come up over the windows they belong to. (QApplication's own list
+// of top-level widgets has no fixed order at all.)
+QWidgetList TbsSkinHint::windowsTopmostFirst()
+{
+    QWidgetList windows = QApplication::topLevelWidgets();
+    const QWindowList created = QGuiApplication::topLevelWindows();
+    const auto rank = [&created](QWidget *window) {
+        if (window == QApplication::activePopupWidget())
+            return std::numeric_limits<qsizetype>::max();
+        if (window == QApplication::activeWindow())
+            return std::numeric_limits<qsizetype>::max() - 1;
+        return window->windowHandle() ? created.indexOf(window->windowHandle()) : qsizetype(-1);
+    };
+    std::stable_sort(windows.begin(), windows.end(),
+                     [&rank](QWidget *a, QWidget *b) { return rank(a) > rank(b); });
+    return windows;
 }
 
 QPoint TbsSkinHint::placement(const QSize &size) const

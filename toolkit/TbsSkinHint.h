@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QWidgetList>
 
 #include <functional>
 #include <memory>
@@ -84,6 +85,7 @@ private:
     void reset();
     void scheduleWake(qint64 now);
     QWidget *widgetUnder(const QPoint &globalPos) const;
+    static QWidgetList windowsTopmostFirst();
     QPoint placement(const QSize &size) const;
 
     static QWidget *hintedControl(QWidget *widget);

@@ -387,6 +387,32 @@ private slots:
         QVERIFY2(!scene.hint.isHintVisible(), "still on the same control: no return");
     }
 
+    // Under a flipped hint lie two windows: the one on top (the active one,
+    // shown last) owns the control, whatever order Qt keeps its windows in.
+    void pointerOnAFlippedHintLooksAtTheTopWindow()
+    {
+        Scene scene(Scene::RightFillsScreen);
+        QVERIFY(scene.exposed());
+        const QPoint pointer(300, 750);
+        Scene::moveTo(scene.right, scene.right->mapFromGlobal(pointer));
+        scene.adv(TbsSkinHint::ShowDelayMs);
+        QVERIFY(scene.hint.isHintVisible());
+        const QPoint onHint = scene.hint.hintWindow()->geometry().center();
+
+        QWidget cover;
+        cover.setGeometry(ScreenBelowTop);
+        QWidget *coverControl = hintedChild(&cover, cover.rect(), QStringLiteral("cover hint"));
+        cover.show();
+        cover.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&cover));
+        QVERIFY(scene.hint.isHintVisible());
+
+        Scene::moveTo(coverControl, coverControl->mapFromGlobal(onHint));
+        scene.adv(TbsSkinHint::ShowDelayMs);
+        QVERIFY(scene.hint.isHintVisible());
+        QCOMPARE(scene.hint.hintText(), QStringLiteral("cover hint"));
+    }
+
     // A click that opens a window under the still pointer: the hint that
     // comes back belongs to the new window's control, not the covered one.
     void windowOpenedUnderThePointerTakesOverTheHint()
