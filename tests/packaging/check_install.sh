@@ -23,6 +23,14 @@ for file in "${expected[@]}"; do
 done
 [ -x "$root/usr/bin/quorvik" ] || fail "/usr/bin/quorvik is not executable"
 
+# No run path, installed or built: an empty entry in one makes the loader
+# try the current directory for every library.
+for program in "$root/usr/bin/quorvik" "$build/quorvik"; do
+  if readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)'; then
+    fail "$program has a run path: $(readelf -d "$program" | grep -E 'RPATH|RUNPATH')"
+  fi
+done
+
 # Nothing else: no test programs, no generators, no headers or libraries.
 unexpected=$(cd "$root" && find . -type f ! -path './usr/share/doc/quorvik/*' | sed 's#^\./##' | sort \
   | comm -23 - <(printf '%s\n' "${expected[@]}" | sort))
