@@ -12,6 +12,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -139,6 +140,13 @@ int main(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (options.trace)
         arguments << QStringLiteral("-maxwarnings") << QStringLiteral("0"); // every event, not the first 2,000
+    // QTest's watchdog stops a test function after five minutes; a long soak
+    // in the sanitizer build runs longer. Give it 5 ms an event, at least the
+    // five minutes.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const qint64 budgetMs = std::max<qint64>(300'000, options.events * 5);
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(budgetMs));
+    }
     return QTest::qExec(&test, arguments);
 }
 
