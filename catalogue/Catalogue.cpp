@@ -1,6 +1,7 @@
 #include "catalogue/Catalogue.h"
 
 #include <QResource>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -139,6 +140,20 @@ void releaseEncodedPages()
 {
     tables();
     releaseSpan();
+}
+
+void releaseEncodedPagesSoon()
+{
+    // A switch decodes two pictures in one paint: one release after it, not
+    // one per picture in the middle of drawing.
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, [] {
+        pending = false;
+        releaseEncodedPages();
+    });
 }
 
 const PictureAsset &decoration(Decoration role)

@@ -32,5 +32,8 @@ const PictureAsset &decoration(Decoration role);
 // Hands the pages of the pictures' encoded bytes back to the system; call it
 // once a picture is decoded. They are read in again if needed.
 void releaseEncodedPages();
+// The same, once control is back in the event loop; calls before then are
+// served by that one release.
+void releaseEncodedPagesSoon();
 
 } // namespace Catalogue

@@ -5,8 +5,8 @@
 #include "toolkit/Picture.h"
 
 // A built-in picture as a picture area takes it: not decoded until drawn, and
-// its encoded bytes given back to the system once it is.
+// its encoded bytes given back to the system once it is drawn.
 inline Picture pictureOf(const PictureAsset &asset)
 {
-    return Picture(asset.bytes, asset.naturalSize, &Catalogue::releaseEncodedPages);
+    return Picture(asset.bytes, asset.naturalSize, &Catalogue::releaseEncodedPagesSoon);
 }
