@@ -49,7 +49,7 @@ if(QUORVIK_BUILD_TOOLS)
   # Draws packaging/icons from the built-in pictures; run by hand
   # (`build/iconsgen packaging/icons`), its output is committed.
   add_executable(iconsgen ${CMAKE_CURRENT_SOURCE_DIR}/tools/iconsgen/main.cpp)
-  target_link_libraries(iconsgen PRIVATE quorvik_core)
+  target_link_libraries(iconsgen PRIVATE quorvik_catalogue quorvik_toolkit)
 endif()
 
 if(QUORVIK_BUILD_TESTS)

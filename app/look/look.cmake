@@ -23,7 +23,7 @@ add_custom_command(OUTPUT ${_look_skn}
   COMMENT "Packing the stored look AniMode.skn")
 set_source_files_properties(${_look_skn} PROPERTIES GENERATED TRUE)
 
-qt_add_resources(quorvik_core stored_look
+qt_add_resources(quorvik_ui stored_look
   PREFIX /look
   BASE ${_look_dir}
   FILES ${_look_skn}

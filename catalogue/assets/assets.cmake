@@ -6,7 +6,7 @@ file(GLOB QUORVIK_ASSETS CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/*.jpg ${CMAKE_CURRENT_LIST_DIR}/*.bmp ${CMAKE_CURRENT_LIST_DIR}/*.ico)
 list(TRANSFORM QUORVIK_ASSETS PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 if(QUORVIK_ASSETS)
-  qt_add_resources(quorvik_core catalogue_assets
+  qt_add_resources(quorvik_catalogue catalogue_assets
     PREFIX /catalogue
     BASE ${CMAKE_CURRENT_LIST_DIR}
     FILES ${QUORVIK_ASSETS}
