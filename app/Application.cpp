@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "toolkit/Fonts.h"
+#include "toolkit/HandlerGuard.h"
 
 #include <QMessageBox>
 
@@ -20,16 +21,23 @@ Application::Application(int &argc, char **argv)
     m_reportError = [](const QString &caption, const QString &message) {
         QMessageBox::critical(QApplication::activeWindow(), caption, message);
     };
+    HandlerGuard::setReporter([this](const QString &message) { report(message); });
+}
+
+Application::~Application()
+{
+    HandlerGuard::setReporter({});
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    // The program's handlers catch their own errors (HandlerGuard); this is
+    // the last resort for anything else that throws while an event is
+    // delivered.
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        report(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        report(QStringLiteral("An unexpected error occurred."));
+        report(HandlerGuard::describe(std::current_exception()));
     }
     return false;
 }

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-// The application object: its title, and the safety net for event handlers.
-// An exception that escapes any handler is reported in a message box
-// captioned with the title, and the event loop goes on.
+// The application object: its title, and how an error inside an event handler
+// is reported: in a message box captioned with the title, after which the
+// event loop goes on.
 class Application : public QApplication
 {
     Q_OBJECT
@@ -16,6 +16,7 @@ public:
     using ErrorReporter = std::function<void(const QString &caption, const QString &message)>;
 
     Application(int &argc, char **argv);
+    ~Application() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
 

@@ -13,9 +13,4 @@ cmake --build build-asan -j "$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# tst_application throws out of event handlers on purpose; the unwinding
-# leaves Qt's own event objects behind (Qt does not clean up after
-# exceptions), so that one test runs without the leak check.
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E '^tst_application$' "$@"
-ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 \
-  ctest --test-dir build-asan --output-on-failure -R '^tst_application$'
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" "$@"

@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "catalogue/Catalogue.h"
+#include "toolkit/HandlerGuard.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TVrLabel.h"
 #include "toolkit/TbsBusinessSkinForm.h"
@@ -173,10 +174,12 @@ void TForm1::createControls(QWidget *client)
 
 void TForm1::connectHandlers()
 {
-    connect(model1, &TbsSkinComboBox::changed, this, &TForm1::model1Change);
-    connect(Image1, &TImage::mouseMoved, this, &TForm1::Image1MouseMove);
-    connect(Image1, &TImage::clicked, this, &TForm1::Image1Click);
-    connect(bsSkinButton1, &QAbstractButton::clicked, this, &TForm1::bsSkinButton1Click);
+    using HandlerGuard::guarded;
+    connect(model1, &TbsSkinComboBox::changed, this, guarded(this, &TForm1::model1Change));
+    connect(Image1, &TImage::mouseMoved, this, guarded(this, &TForm1::Image1MouseMove));
+    connect(Image1, &TImage::clicked, this, guarded(this, &TForm1::Image1Click));
+    connect(bsSkinButton1, &QAbstractButton::clicked, this,
+            guarded(this, &TForm1::bsSkinButton1Click));
 }
 
 void TForm1::model1Change()

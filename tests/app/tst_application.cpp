@@ -1,10 +1,44 @@
 #include "app/Application.h"
+#include "toolkit/HandlerGuard.h"
 
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <stdexcept>
+
+namespace {
+
+class FailingHandler : public QObject
+{
+public:
+    explicit FailingHandler(bool standard) : m_standard(standard) {}
+    void run()
+    {
+        ++calls;
+        if (m_standard)
+            throw std::runtime_error("picture area lost its picture");
+        throw 42;
+    }
+    int calls = 0;
+
+private:
+    bool m_standard;
+};
+
+class ThrowingWidget : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override
+    {
+        ++presses;
+        throw std::runtime_error("press failed");
+    }
+};
+
+} // namespace
 
 class TestApplication : public QObject
 {
@@ -33,47 +67,78 @@ private slots:
         QVERIFY(QGuiApplication::applicationDisplayName() == QGuiApplication::applicationName());
     }
 
-    void exceptionInAClickHandlerIsReportedAndTheButtonStaysUsable()
+    void errorInAHandlerIsReportedAndTheControlStaysUsable_data()
     {
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("std::exception") << true << QStringLiteral("picture area lost its picture");
+        QTest::newRow("anything else") << false << QStringLiteral("An unexpected error occurred.");
+    }
+
+    void errorInAHandlerIsReportedAndTheControlStaysUsable()
+    {
+        QFETCH(bool, standard);
+        QFETCH(QString, expected);
+        FailingHandler handler(standard);
         QPushButton button(QStringLiteral("Fail"));
-        int clicks = 0;
-        connect(&button, &QPushButton::clicked, this, [&] {
-            ++clicks;
-            throw std::runtime_error("picture area lost its picture");
-        });
+        connect(&button, &QPushButton::clicked, &handler,
+                HandlerGuard::guarded(&handler, &FailingHandler::run));
         button.show();
         QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(m_reports.size(), 1);
         QCOMPARE(m_reports[0].caption, Application::Title);
-        QCOMPARE(m_reports[0].message, QStringLiteral("picture area lost its picture"));
+        QCOMPARE(m_reports[0].message, expected);
 
         QTest::mouseClick(&button, Qt::LeftButton);
-        QCOMPARE(clicks, 2);
+        QCOMPARE(handler.calls, 2);
         QCOMPARE(m_reports.size(), 2);
     }
 
-    void nonStandardExceptionFromATimerIsReportedAndTheLoopGoesOn()
+    // The guard returns normally: nothing unwinds into whoever called the
+    // handler (Qt's signal emission, in the program).
+    void guardedHandlerReturnsToItsCallerAfterReporting()
     {
-        bool later = false;
-        QTimer::singleShot(0, this, [] { throw 42; });
-        QTimer::singleShot(5, this, [&] { later = true; });
-        QTRY_VERIFY(later);
+        FailingHandler handler(true);
+        bool returned = false;
+        try {
+            HandlerGuard::guarded(&handler, &FailingHandler::run)();
+            returned = true;
+        } catch (...) {
+        }
+        QVERIFY(returned);
         QCOMPARE(m_reports.size(), 1);
-        QVERIFY(!m_reports[0].message.isEmpty());
+    }
+
+    // The last resort, for code that is not a connected handler: an event
+    // handler that throws is reported and the control keeps working.
+    void errorInAnEventHandlerIsReportedByTheApplication()
+    {
+        ThrowingWidget widget;
+        widget.resize(40, 20);
+        widget.show();
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QCOMPARE(widget.presses, 2);
+        QCOMPARE(m_reports.size(), 2);
+        QCOMPARE(m_reports[0].caption, Application::Title);
+        QCOMPARE(m_reports[0].message, QStringLiteral("press failed"));
     }
 
     void failureWhileReportingDoesNotStackASecondReport()
     {
-        // The reporter itself delivers an event whose handler throws again,
+        // The reporter itself delivers an event whose handler fails again,
         // as a message box's own event loop would.
+        FailingHandler handler(true);
         QPushButton button;
-        connect(&button, &QPushButton::clicked, this, [] { throw std::runtime_error("again"); });
+        connect(&button, &QPushButton::clicked, &handler,
+                HandlerGuard::guarded(&handler, &FailingHandler::run));
         app()->setErrorReporter([&](const QString &caption, const QString &message) {
             m_reports.append({caption, message});
             QTest::mouseClick(&button, Qt::LeftButton);
         });
         button.show();
         QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(handler.calls, 2);
         QCOMPARE(m_reports.size(), 1);
     }
 };
