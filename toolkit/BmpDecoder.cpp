@@ -15,6 +15,10 @@ constexpr quint32 InfoHeaderSize = 40;
 constexpr quint32 V4HeaderSize = 108;
 constexpr quint32 V5HeaderSize = 124;
 constexpr quint32 Uncompressed = 0; // BI_RGB
+constexpr quint32 BitFields = 3;    // BI_BITFIELDS: masks in the V4/V5 header
+// The one bit-field layout read here: 32-bit BGRA with straight alpha.
+constexpr quint32 RedMask = 0x00FF0000u, GreenMask = 0x0000FF00u, BlueMask = 0x000000FFu,
+                  AlphaMask = 0xFF000000u;
 constexpr quint32 PaletteEntryBytes = 4; // blue, green, red, unused
 constexpr QRgb Opaque = 0xFF000000u;
 
@@ -69,6 +73,19 @@ void convertRow32(const uchar *source, QRgb *target, int width)
         target[x] = Opaque | read<quint32>(source + 4 * x); // the fourth byte is no alpha
 }
 
+void convertRowAlpha(const uchar *source, QRgb *target, int width)
+{
+    for (int x = 0; x < width; ++x)
+        target[x] = qPremultiply(read<quint32>(source + 4 * x));
+}
+
+// The V4 and V5 headers hold the masks at the same offsets.
+bool isBgraBitFields(const uchar *info)
+{
+    return read<quint32>(info + 40) == RedMask && read<quint32>(info + 44) == GreenMask
+        && read<quint32>(info + 48) == BlueMask && read<quint32>(info + 52) == AlphaMask;
+}
+
 void convertRow8(const uchar *source, QRgb *target, int width, const QRgb *palette)
 {
     for (int x = 0; x < width; ++x)
@@ -99,11 +116,15 @@ QImage decode(QByteArrayView data, QString *error)
     if (header.infoSize != InfoHeaderSize && header.infoSize != V4HeaderSize
         && header.infoSize != V5HeaderSize)
         return fail(error, UnsupportedError);
-    if (header.compression != Uncompressed
+    const bool bitFields = header.compression == BitFields && header.bitCount == 32
+        && header.infoSize != InfoHeaderSize;
+    if ((header.compression != Uncompressed && !bitFields)
         || (header.bitCount != 8 && header.bitCount != 24 && header.bitCount != 32))
         return fail(error, UnsupportedError);
     if (size < FileHeaderSize + qsizetype(header.infoSize))
         return fail(error, QStringLiteral("BMP header truncated"));
+    if (bitFields && !isBgraBitFields(bytes + FileHeaderSize))
+        return fail(error, UnsupportedError);
     if (header.planes != 1)
         return fail(error, QStringLiteral("bad BMP header"));
 
@@ -143,7 +164,8 @@ QImage decode(QByteArrayView data, QString *error)
     if (rowBytes * quint64(height) > quint64(size - at))
         return fail(error, QStringLiteral("BMP pixel data truncated"));
 
-    QImage image = ImageBuffer::create(width, height, QImage::Format_RGB32);
+    QImage image = ImageBuffer::create(width, height, bitFields ? QImage::Format_ARGB32_Premultiplied
+                                                                : QImage::Format_RGB32);
     if (image.isNull())
         return fail(error, QStringLiteral("picture too large"));
     uchar *const bits = image.bits();
@@ -154,7 +176,12 @@ QImage decode(QByteArrayView data, QString *error)
         switch (header.bitCount) {
         case 8: convertRow8(source, target, width, palette); break;
         case 24: convertRow24(source, target, width); break;
-        default: convertRow32(source, target, width); break;
+        default:
+            if (bitFields)
+                convertRowAlpha(source, target, width);
+            else
+                convertRow32(source, target, width);
+            break;
         }
     }
     if (error)

@@ -2,21 +2,25 @@
 
 namespace {
 
-constexpr int ButtonSpacing = 2;      // between neighbouring caption buttons
-constexpr int ButtonEdgeGap = 3;      // between the outer buttons and the border
-constexpr int TitleGap = 6;           // between the title and the buttons
-constexpr int MinimumTitleWidth = 40; // a few letters of the title stay visible
+constexpr int MinimumTitleWidth = 46; // a few letters of the title stay visible
 constexpr int MinimumClientHeight = 16;
 constexpr int CornerGrip = 16;        // corners are easier to hit than the thin border
+
+constexpr FrameLayout::Button AllButtons[] = {FrameLayout::Button::SystemMenu,
+                                              FrameLayout::Button::RollUp,
+                                              FrameLayout::Button::Minimize,
+                                              FrameLayout::Button::Close};
 
 } // namespace
 
 FrameLayout::FrameLayout(const SkinLook &look, QSize windowSize)
     : m_margins(look.frameMargins()),
       m_captionHeight(look.captionHeight()),
-      m_buttonSize(look.captionButtonSize()),
-      m_windowSize(windowSize)
+      m_windowSize(windowSize),
+      m_title(look.captionTextRect(windowSize))
 {
+    for (Button button : AllButtons)
+        m_buttons[size_t(button)] = look.captionButtonRect(windowSize, button);
 }
 
 QRect FrameLayout::captionRect() const
@@ -26,28 +30,12 @@ QRect FrameLayout::captionRect() const
 
 QRect FrameLayout::buttonRect(Button button) const
 {
-    const int top = (m_captionHeight - m_buttonSize.height()) / 2;
-    if (button == Button::SystemMenu)
-        return QRect(QPoint(m_margins.left() + ButtonEdgeGap, top), m_buttonSize);
-
-    // From the right edge leftwards: close, minimise, roll-up.
-    int fromRight = 0;
-    switch (button) {
-    case Button::Close: fromRight = 0; break;
-    case Button::Minimize: fromRight = 1; break;
-    case Button::RollUp: fromRight = 2; break;
-    case Button::SystemMenu: break;
-    }
-    const int right = m_windowSize.width() - m_margins.right() - ButtonEdgeGap;
-    const int left = right - (fromRight + 1) * m_buttonSize.width() - fromRight * ButtonSpacing;
-    return QRect(QPoint(left, top), m_buttonSize);
+    return m_buttons[size_t(button)];
 }
 
 QRect FrameLayout::titleRect() const
 {
-    const int left = buttonRect(Button::SystemMenu).right() + 1 + TitleGap;
-    const int right = buttonRect(Button::RollUp).left() - TitleGap;
-    return QRect(left, 0, qMax(0, right - left), m_captionHeight);
+    return m_title;
 }
 
 QRect FrameLayout::clientRect() const
@@ -57,7 +45,7 @@ QRect FrameLayout::clientRect() const
 
 std::optional<FrameLayout::Button> FrameLayout::buttonAt(QPoint pos) const
 {
-    for (Button button : {Button::SystemMenu, Button::RollUp, Button::Minimize, Button::Close}) {
+    for (Button button : AllButtons) {
         if (buttonRect(button).contains(pos))
             return button;
     }
@@ -93,10 +81,10 @@ bool FrameLayout::isOnCaption(QPoint pos) const
 
 QSize FrameLayout::minimumSize() const
 {
-    const int buttons = m_margins.left() + m_margins.right() + 2 * ButtonEdgeGap
-                        + 4 * m_buttonSize.width() + 2 * ButtonSpacing + 2 * TitleGap
-                        + MinimumTitleWidth;
-    return QSize(buttons, m_margins.top() + m_margins.bottom() + MinimumClientHeight);
+    // The title's room is what the caption buttons leave of the width.
+    const int aroundTitle = m_windowSize.width() - m_title.width();
+    return QSize(aroundTitle + MinimumTitleWidth,
+                 m_margins.top() + m_margins.bottom() + MinimumClientHeight);
 }
 
 int FrameLayout::rolledUpHeight() const

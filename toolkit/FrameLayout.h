@@ -5,12 +5,14 @@
 #include <QRect>
 #include <QSize>
 
+#include <array>
 #include <optional>
 
 // Where the parts of a skinned window frame sit for a given window size: the
 // caption bar and its buttons, the title, the client area and the border
-// zones that resize the window. Pure geometry, so it is the same for painting,
-// hit-testing and the tests.
+// zones that resize the window. The places come from the look; this adds the
+// rules for hit-testing and resizing. Pure geometry, so it is the same for
+// painting, hit-testing and the tests.
 class FrameLayout
 {
 public:
@@ -36,6 +38,7 @@ public:
 private:
     QMargins m_margins;
     int m_captionHeight;
-    QSize m_buttonSize;
     QSize m_windowSize;
+    std::array<QRect, 4> m_buttons; // in SkinLook::CaptionButton order
+    QRect m_title;
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char *const FallbackFontFamily = "MS Sans Serif";
+const char *const FontFamily = "MS Sans Serif";
 
 // Screen readers should hear a hint as a tool tip, not as an anonymous window.
 QAccessibleInterface *hintAccessible(const QString &className, QObject *object)
@@ -56,8 +56,7 @@ void HintWindow::setText(const QString &text)
 
 QFont HintWindow::hintFont() const
 {
-    return look().hintFont().value_or(
-        QFont(QString::fromLatin1(FallbackFontFamily), FallbackFontPointSize));
+    return QFont(QString::fromLatin1(FontFamily), FontPointSize);
 }
 
 QSize HintWindow::sizeHint() const

@@ -13,7 +13,7 @@ class HintWindow : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int FallbackFontPointSize = 8;
+    static constexpr int FontPointSize = 8;
 
     explicit HintWindow(QWidget *parent = nullptr);
 
@@ -21,7 +21,7 @@ public:
     void setText(const QString &text);
     QString text() const { return m_text; }
 
-    // The look's hint font, or the classic "MS Sans Serif" 8 pt.
+    // The classic "MS Sans Serif" 8 pt; the look gives no hint font.
     QFont hintFont() const;
 
     QSize sizeHint() const override;

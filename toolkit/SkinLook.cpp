@@ -1,5 +1,6 @@
 #include "toolkit/SkinLook.h"
 
+#include "toolkit/SkinKeys.h"
 #include "toolkit/SkinLoader.h"
 #include "toolkit/SkinLookData.h"
 #include "toolkit/SkinPlainLook.h"
@@ -13,15 +14,16 @@ struct SkinLook::Data : SkinLookData
 
 namespace {
 
-const QString NormalFrame = QStringLiteral("normal");
-const QString HotFrame = QStringLiteral("hot");
-const QString PressedFrame = QStringLiteral("pressed");
-const QString FocusedFrame = QStringLiteral("focused");
-const QString DisabledFrame = QStringLiteral("disabled");
-const QString InactiveFrame = QStringLiteral("inactive");
-const QString ActiveFrame = QStringLiteral("active");
-const QString SelectedFrame = QStringLiteral("selected");
-const QString HighlightedFrame = QStringLiteral("highlighted");
+// Built once: a picture's frames are looked up by QString on every draw.
+const QString NormalFrame = SkinKeys::State::Normal;
+const QString HotFrame = SkinKeys::State::Hot;
+const QString PressedFrame = SkinKeys::State::Pressed;
+const QString FocusedFrame = SkinKeys::State::Focused;
+const QString DisabledFrame = SkinKeys::State::Disabled;
+const QString InactiveFrame = SkinKeys::State::Inactive;
+const QString ActiveFrame = SkinKeys::State::Active;
+const QString SelectedFrame = SkinKeys::State::Selected;
+const QString HighlightedFrame = SkinKeys::State::Highlighted;
 
 constexpr int PressedTextShift = 1;
 constexpr int ShadowOffset = 1;
@@ -63,11 +65,7 @@ QColor SkinLook::highlightColor() const { return d->highlight; }
 QColor SkinLook::highlightTextColor() const { return d->highlightText; }
 QColor SkinLook::disabledTextColor() const { return d->disabledText; }
 
-// The look gives a caption font (drawn light on its dark caption bar); the
-// other controls keep their own fonts.
 std::optional<QFont> SkinLook::captionFont() const { return d->captionFont; }
-std::optional<QFont> SkinLook::selectorFont() const { return std::nullopt; }
-std::optional<QFont> SkinLook::hintFont() const { return std::nullopt; }
 
 void SkinLook::drawPanel(QPainter &painter, const QRect &rect, PanelBorder) const
 {

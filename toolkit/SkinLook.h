@@ -49,11 +49,10 @@ public:
     QColor highlightTextColor() const;
     QColor disabledTextColor() const;
 
-    // Fonts the look gives; empty when it gives none (controls then use
-    // their own fallback).
+    // The caption's font, drawn light on the look's dark caption bar; empty
+    // when the look gives none (the frame then draws a plain title). The
+    // other controls keep their own fonts.
     std::optional<QFont> captionFont() const;
-    std::optional<QFont> selectorFont() const;
-    std::optional<QFont> hintFont() const;
 
     // Panels (the three borders look alike in our look).
     void drawPanel(QPainter &painter, const QRect &rect, PanelBorder border) const;
@@ -71,7 +70,7 @@ public:
     QMargins listFrameMargins() const;
     void drawListItem(QPainter &painter, const QRect &rect, bool selected, const QString &text,
                       const QFont &font) const;
-    int itemHeight() const;     // 20 when the look gives none
+    int itemHeight() const;
 
     // Hints.
     void drawHint(QPainter &painter, const QRect &rect, const QString &text,
@@ -91,7 +90,8 @@ public:
     QSize captionButtonSize() const;
     QRegion frameMask(const QSize &windowSize) const; // shape of the window
     // Where the look puts each caption button and the caption text in a
-    // window of `windowSize` (window coordinates).
+    // window of `windowSize` (window coordinates): the frame places, draws
+    // and hit-tests them there.
     QRect captionButtonRect(const QSize &windowSize, CaptionButton button) const;
     QRect captionTextRect(const QSize &windowSize) const;
 
@@ -100,7 +100,7 @@ public:
     void drawMenuItem(QPainter &painter, const QRect &rect, bool highlighted, const QString &text,
                       const QString &shortcut, const QFont &font) const;
     void drawMenuSeparator(QPainter &painter, const QRect &rect) const;
-    QMargins menuFrameMargins() const;
+    QMargins menuFrameMargins() const; // the items sit this far inside the frame
 
 private:
     struct Data;

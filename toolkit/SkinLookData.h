@@ -13,7 +13,9 @@
 #include <array>
 
 // Everything a SkinLook draws with, filled either by the built-in plain look
-// or from an unpacked look's description and pictures.
+// or from an unpacked look's description and pictures. The initialisers are
+// the one place for what a look leaves out: the loader only overwrites what
+// the description gives (SkinKeys lists the keys).
 struct SkinLookData
 {
     // Colours.
@@ -40,7 +42,7 @@ struct SkinLookData
     QList<int> frameCornerCut;
     QSize captionButtonSize{18, 18};
     int captionButtonTop = 3;
-    int captionButtonEdge = 4;
+    int captionButtonEdge = 7;          // window edge to the outer buttons
     int captionButtonSpacing = 2;
     QMargins captionTextMargins{28, 1, 68, 1};
     int buttonHeight = 21;
@@ -50,7 +52,7 @@ struct SkinLookData
     int textIndent = 5;
     QMargins listFrameMargins{1, 1, 1, 1};
     QMargins hintMargins{6, 3, 6, 4};
-    QMargins menuFrameMargins{3, 3, 3, 3};
+    QMargins menuFrameMargins{1, 1, 1, 1}; // the menu's panel width is the left one
 
     // Pictures; CaptionButton order: system menu, roll-up, minimise, close.
     SkinPicture frame;

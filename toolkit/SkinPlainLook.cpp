@@ -1,5 +1,6 @@
 #include "toolkit/SkinPlainLook.h"
 
+#include "toolkit/SkinKeys.h"
 #include "toolkit/SkinLookData.h"
 
 #include <QPainter>
@@ -7,6 +8,8 @@
 namespace SkinPlainLook {
 
 namespace {
+
+using namespace SkinKeys::State;
 
 constexpr int PlainSize = 8;
 constexpr int PlainBorder = 2;
@@ -37,8 +40,8 @@ SkinPicture plainFrame(const SkinLookData &d)
     QImage sheet(size.width(), size.height() * 2, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&sheet);
     QHash<QString, QRect> frames;
-    const QList<std::pair<QString, QColor>> states = {{"active", Caption},
-                                                      {"inactive", CaptionInactive}};
+    const QList<std::pair<QString, QColor>> states = {{Active, Caption},
+                                                      {Inactive, CaptionInactive}};
     for (int i = 0; i < states.size(); ++i) {
         const QRect area(QPoint(0, i * size.height()), size);
         painter.fillRect(area, states[i].second);
@@ -59,31 +62,31 @@ void fill(SkinLookData &d)
     const QColor pressedFace = d.face.darker(110);
     d.frame = plainFrame(d);
     for (SkinPicture &button : d.captionButtons)
-        button = boxes({{"normal", {white, Caption}},
-                        {"hot", {white, Caption.lighter(125)}},
-                        {"pressed", {white, Caption.darker(125)}},
-                        {"inactive", {white, CaptionInactive}}});
-    d.panel = boxes({{"normal", {Border, d.face}}});
-    d.button = boxes({{"normal", {Border, d.face}},
-                      {"hot", {Border, hotFace}},
-                      {"pressed", {Border, pressedFace}},
-                      {"focused", {d.highlight, d.face}},
-                      {"disabled", {d.disabledText, d.face}}});
-    d.comboBox = boxes({{"normal", {Border, white}},
-                        {"hot", {d.highlight, white}},
-                        {"focused", {d.highlight, white}},
-                        {"disabled", {d.disabledText, d.face}}});
-    d.comboArrow = boxes({{"normal", {Border, d.face}},
-                          {"hot", {Border, hotFace}},
-                          {"pressed", {Border, pressedFace}},
-                          {"disabled", {d.disabledText, d.face}}});
-    d.listFrame = boxes({{"normal", {Border, white}}});
-    d.listItem = boxes({{"selected", {d.highlight, d.highlight}}});
-    d.hint = boxes({{"normal", {Border, QColor(0xF4, 0xF9, 0xFF)}}});
-    d.menuFrame = boxes({{"normal", {Border, white}}});
-    d.menuItem = boxes({{"highlighted", {d.highlight, d.highlight}}});
+        button = boxes({{Normal, {white, Caption}},
+                        {Hot, {white, Caption.lighter(125)}},
+                        {Pressed, {white, Caption.darker(125)}},
+                        {Inactive, {white, CaptionInactive}}});
+    d.panel = boxes({{Normal, {Border, d.face}}});
+    d.button = boxes({{Normal, {Border, d.face}},
+                      {Hot, {Border, hotFace}},
+                      {Pressed, {Border, pressedFace}},
+                      {Focused, {d.highlight, d.face}},
+                      {Disabled, {d.disabledText, d.face}}});
+    d.comboBox = boxes({{Normal, {Border, white}},
+                        {Hot, {d.highlight, white}},
+                        {Focused, {d.highlight, white}},
+                        {Disabled, {d.disabledText, d.face}}});
+    d.comboArrow = boxes({{Normal, {Border, d.face}},
+                          {Hot, {Border, hotFace}},
+                          {Pressed, {Border, pressedFace}},
+                          {Disabled, {d.disabledText, d.face}}});
+    d.listFrame = boxes({{Normal, {Border, white}}});
+    d.listItem = boxes({{Selected, {d.highlight, d.highlight}}});
+    d.hint = boxes({{Normal, {Border, QColor(0xF4, 0xF9, 0xFF)}}});
+    d.menuFrame = boxes({{Normal, {Border, white}}});
+    d.menuItem = boxes({{Highlighted, {d.highlight, d.highlight}}});
     d.menuHighlightText = d.highlightText;
-    d.menuSeparator = boxes({{"normal", {Border, Border}}}, QSize(PlainSize, 1));
+    d.menuSeparator = boxes({{Normal, {Border, Border}}}, QSize(PlainSize, 1));
 }
 
 } // namespace SkinPlainLook

@@ -79,6 +79,6 @@ int SystemMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                                  const QWidget *widget) const
 {
     if (metric == PM_MenuPanelWidth)
-        return look().listFrameMargins().left();
+        return look().menuFrameMargins().left();
     return QProxyStyle::pixelMetric(metric, option, widget);
 }

@@ -19,20 +19,19 @@ using namespace SelectorKeys;
 
 namespace {
 
-constexpr int DefaultRowHeight = 20;
 constexpr int WheelNotch = 120; // angleDelta of one wheel notch
 
-// Without a font from the look the selector uses Arial sized by its cell
-// height, so the rows match the classic 14 px line whatever the metrics.
-constexpr int FallbackCellHeight = 14;
+// The look gives no selector font: Arial sized by its cell height, so the
+// rows match the classic 14 px line whatever the metrics.
+constexpr int CellHeight = 14;
 constexpr int SmallestPixelSize = 6;
 constexpr int LargestPixelSize = 30;
 
-QFont fallbackSelectorFont()
+QFont selectorFont()
 {
     static const QFont font = [] {
         QFont arial(QStringLiteral("Arial"));
-        arial.setPixelSize(pixelSizeForLineHeight(arial, FallbackCellHeight, SmallestPixelSize,
+        arial.setPixelSize(pixelSizeForLineHeight(arial, CellHeight, SmallestPixelSize,
                                                   LargestPixelSize, LineHeightFit::ExactElseShorter));
         return arial;
     }();
@@ -104,8 +103,7 @@ const SkinLook &TbsSkinComboBox::look() const
 
 int TbsSkinComboBox::rowHeight() const
 {
-    const int height = look().itemHeight();
-    return height > 0 ? height : DefaultRowHeight;
+    return look().itemHeight();
 }
 
 QSize TbsSkinComboBox::sizeHint() const
@@ -121,7 +119,7 @@ QSize TbsSkinComboBox::minimumSizeHint() const
 void TbsSkinComboBox::applyLook()
 {
     const SkinLook &current = look();
-    setFont(current.selectorFont().value_or(fallbackSelectorFont()));
+    setFont(selectorFont());
     setFixedHeight(current.comboBoxHeight());
     m_popupList->applyLook();
     update();

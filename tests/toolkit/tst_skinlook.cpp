@@ -1,5 +1,8 @@
+#include "toolkit/BmpDecoder.h"
+#include "toolkit/FrameWidget.h"
 #include "toolkit/SkinBundle.h"
 #include "toolkit/SkinDescription.h"
+#include "toolkit/SkinKeys.h"
 #include "toolkit/SkinLook.h"
 #include "toolkit/TbsCompressedStoredSkin.h"
 #include "toolkit/TbsSkinData.h"
@@ -35,6 +38,8 @@ bool isBlue(const QColor &c)
 
 } // namespace
 
+Q_DECLARE_METATYPE(SkinLook::CaptionButton)
+
 class TestSkinLook : public QObject
 {
     Q_OBJECT
@@ -44,8 +49,10 @@ private slots:
     void storedLookShouldBeUnpackedOnceForEverySkinData();
     void newStoredBytesShouldBeUnpackedAfresh();
     void everyPictureTheDescriptionNamesShouldBePresent();
-    void geometryShouldSuitTheWindowsAndControls();
-    void captionButtonsShouldLineUpInsideTheCaptionBar();
+    void controlHeightsShouldBeThoseOfTheirPictures_data();
+    void controlHeightsShouldBeThoseOfTheirPictures();
+    void captionButtonShouldAnswerAClickWhereTheLookPlacesIt_data();
+    void captionButtonShouldAnswerAClickWhereTheLookPlacesIt();
     void invalidBundleShouldFallBackWithoutCrashing_data();
     void invalidBundleShouldFallBackWithoutCrashing();
     void frameShouldPaintCaptionBarAndMaskShouldClearTopCorners();
@@ -137,67 +144,95 @@ void TestSkinLook::everyPictureTheDescriptionNamesShouldBePresent()
     QVERIFY(QResource::registerResource(bytes, root));
     auto unregister = qScopeGuard([&] { QResource::unregisterResource(bytes, root); });
 
-    QFile file(u':' + root + QStringLiteral("/skin.ini"));
+    QFile file(u':' + root + u'/' + SkinKeys::DescriptionFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const SkinDescription description = SkinDescription::parse(file.readAll());
-    const QStringList controls = {
-        "frame", "captionButton.systemMenu", "captionButton.rollUp", "captionButton.minimize",
-        "captionButton.close", "panel", "button", "comboBox", "comboArrow", "listFrame",
-        "listItem", "hint", "menuFrame", "menuItem", "menuSeparator"};
-    for (const QString &control : controls) {
-        const auto picture = description.value(control, QStringLiteral("picture"));
+    for (const SkinKeys::PictureSection &section : SkinKeys::Pictures) {
+        const QString control = section.name;
+        const auto picture = description.value(control, SkinKeys::PictureKey);
         QVERIFY2(picture, qPrintable(control));
-        const QImage image(u':' + root + u'/' + *picture);
-        QVERIFY2(!image.isNull(), qPrintable(*picture));
-        for (const QString &key : description.keys(control)) {
-            if (key == QLatin1String("picture") || key == QLatin1String("margins"))
+        QFile sheet(u':' + root + u'/' + *picture);
+        QVERIFY2(sheet.open(QIODevice::ReadOnly), qPrintable(*picture));
+        // Read as the program reads it: by our own decoder, alpha kept.
+        const QImage image = BmpDecoder::decode(sheet.readAll());
+        QVERIFY2(!image.isNull() && image.hasAlphaChannel(), qPrintable(*picture));
+        for (QLatin1StringView state : section.states) {
+            if (state.isEmpty())
                 continue;
-            const auto area = description.rect(control, key);
-            QVERIFY2(area && image.rect().contains(*area), qPrintable(control + u'.' + key));
+            const auto area = description.rect(control, state);
+            QVERIFY2(area && image.rect().contains(*area), qPrintable(control + u'.' + state));
         }
     }
 }
 
-void TestSkinLook::geometryShouldSuitTheWindowsAndControls()
+// A control as tall as its picture draws it unscaled; a mismatch would
+// stretch the picture's middle rows.
+void TestSkinLook::controlHeightsShouldBeThoseOfTheirPictures_data()
 {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("height");
     TbsSkinData data;
     data.setCompressedStoredSkin(&m_stored);
     const SkinLook &look = data.look();
-    const QMargins frame = look.frameMargins();
-    QVERIFY(frame.top() >= 20 && frame.top() <= 26);
-    for (int side : {frame.left(), frame.right(), frame.bottom()})
-        QVERIFY(side >= 3 && side <= 5);
-    QVERIFY(look.captionHeight() <= frame.top());
-    QVERIFY(look.captionButtonSize().width() >= 16 && look.captionButtonSize().width() <= 18);
-    QCOMPARE(look.captionButtonSize().height(), look.captionButtonSize().width());
-    QVERIFY(look.buttonHeight() >= 19 && look.buttonHeight() <= 23);
-    QVERIFY(look.comboBoxHeight() >= 20 && look.comboBoxHeight() <= 22);
-    QCOMPARE(look.itemHeight(), 20);
-    QVERIFY(!look.listFrameMargins().isNull());
-    QVERIFY(look.hintMargins().left() > 0 && look.hintMargins().top() > 0);
+    QTest::newRow("button") << "button" << "normal" << look.buttonHeight();
+    QTest::newRow("selector") << "comboBox" << "normal" << look.comboBoxHeight();
+    QTest::newRow("list row") << "listItem" << "selected" << look.itemHeight();
+    QTest::newRow("menu row") << "menuItem" << "highlighted" << look.itemHeight();
+    QTest::newRow("caption button") << "captionButton.close" << "normal"
+                                    << look.captionButtonSize().height();
 }
 
-void TestSkinLook::captionButtonsShouldLineUpInsideTheCaptionBar()
+void TestSkinLook::controlHeightsShouldBeThoseOfTheirPictures()
 {
+    QFETCH(QString, section);
+    QFETCH(QString, state);
+    QFETCH(int, height);
+    const auto *bytes = reinterpret_cast<const uchar *>(m_bundle.constData());
+    const QString root = QStringLiteral("/tst-skinlook-heights");
+    QVERIFY(QResource::registerResource(bytes, root));
+    auto unregister = qScopeGuard([&] { QResource::unregisterResource(bytes, root); });
+    QFile file(u':' + root + u'/' + SkinKeys::DescriptionFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto area = SkinDescription::parse(file.readAll()).rect(section, state);
+    QVERIFY(area);
+    QCOMPARE(area->height(), height);
+}
+
+// Each caption button answers a click where the look places it, and only there.
+void TestSkinLook::captionButtonShouldAnswerAClickWhereTheLookPlacesIt_data()
+{
+    QTest::addColumn<SkinLook::CaptionButton>("button");
+    QTest::newRow("system menu") << SkinLook::CaptionButton::SystemMenu;
+    QTest::newRow("roll-up") << SkinLook::CaptionButton::RollUp;
+    QTest::newRow("minimise") << SkinLook::CaptionButton::Minimize;
+    QTest::newRow("close") << SkinLook::CaptionButton::Close;
+}
+
+void TestSkinLook::captionButtonShouldAnswerAClickWhereTheLookPlacesIt()
+{
+    QFETCH(SkinLook::CaptionButton, button);
     TbsSkinData data;
     data.setCompressedStoredSkin(&m_stored);
-    const SkinLook &look = data.look();
-    const QSize window(300, 200);
-    const QRect bar(0, 0, window.width(), look.captionHeight());
-    using B = SkinLook::CaptionButton;
-    QList<QRect> rects;
-    for (B button : {B::SystemMenu, B::RollUp, B::Minimize, B::Close}) {
-        const QRect r = look.captionButtonRect(window, button);
-        QCOMPARE(r.size(), look.captionButtonSize());
-        QVERIFY(bar.contains(r));
-        QVERIFY(!look.captionTextRect(window).intersects(r));
-        for (const QRect &other : rects)
-            QVERIFY(!other.intersects(r));
-        rects.append(r);
+    QWidget form;
+    form.resize(300, 200);
+    FrameWidget frame(&form);
+    frame.setSkinData(&data);
+    frame.setGeometry(form.rect());
+    QSignalSpy clicked(&frame, &FrameWidget::buttonClicked);
+
+    const QRect place = data.look().captionButtonRect(form.size(), button);
+    QVERIFY(QRect(0, 0, form.width(), data.look().captionHeight()).contains(place));
+    QVERIFY(!data.look().captionTextRect(form.size()).intersects(place));
+    for (const QPoint outside : {place.topLeft() - QPoint(1, 0), place.topRight() + QPoint(1, 0)}) {
+        QTest::mouseClick(&frame, Qt::LeftButton, {}, outside);
+        QCOMPARE(clicked.count(), 0);
     }
-    QVERIFY(rects[0].left() < rects[1].left());
-    QVERIFY(rects[1].right() < rects[2].left());
-    QVERIFY(rects[2].right() < rects[3].left());
+    for (const QPoint inside : {place.topLeft(), place.center(), place.bottomRight()})
+        QTest::mouseClick(&frame, Qt::LeftButton, {}, inside);
+    QCOMPARE(clicked.count(), 3);
+    for (const QList<QVariant> &signal : clicked)
+        QCOMPARE(signal.at(0).value<SkinLook::CaptionButton>(), button);
 }
 
 void TestSkinLook::invalidBundleShouldFallBackWithoutCrashing_data()
@@ -368,7 +403,6 @@ void TestSkinLook::lookShouldGiveOnlyACaptionFont()
     QVERIFY(caption->bold());
     QCOMPARE(QFontMetrics(*caption).height(), 14);
     QVERIFY(!TbsSkinData::fallbackLook().captionFont());
-    QVERIFY(!data.look().selectorFont());
 }
 
 QTEST_MAIN(TestSkinLook)

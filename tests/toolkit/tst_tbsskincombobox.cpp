@@ -395,7 +395,7 @@ private slots:
 
         const SkinLook &look = stage.box->look();
         const QMargins frame = look.listFrameMargins();
-        const int rowHeight = look.itemHeight() > 0 ? look.itemHeight() : 20;
+        const int rowHeight = look.itemHeight();
         const QRect expected(stage.box->mapToGlobal(QPoint(0, stage.box->height())),
                              QSize(stage.box->width(),
                                    TbsSkinComboBox::VisibleRows * rowHeight + frame.top()
@@ -441,16 +441,24 @@ private slots:
     void fallbackFontIsArialWithAFourteenPixelCell()
     {
         Stage stage;
-        QVERIFY(!stage.box->look().selectorFont());
         QCOMPARE(stage.box->font().family(), QString("Arial"));
         QCOMPARE(QFontMetrics(stage.box->font()).height(), 14);
     }
 
+    // The parent asks for 30 px; the box keeps the look's height and shows
+    // the field's whole outline, its bottom edge included.
     void heightFollowsTheLookWidthTheParent()
     {
         Stage stage;
-        QCOMPARE(stage.box->width(), Stage::BoxRect.width());
-        QCOMPARE(stage.box->height(), stage.box->look().comboBoxHeight());
+        const QImage shot = stage.box->grab().toImage();
+        QCOMPARE(shot.width(), Stage::BoxRect.width());
+        QCOMPARE(shot.height(), stage.box->look().comboBoxHeight());
+        QVERIFY(shot.height() < Stage::BoxRect.height());
+        const QColor face = stage.box->look().faceColor();
+        int edge = 0;
+        for (int x = 0; x < shot.width(); ++x)
+            edge += shot.pixelColor(x, shot.height() - 1).lightness() < face.lightness() - 40;
+        QVERIFY2(edge > shot.width() / 2, "the field's bottom outline is missing from the box");
     }
 
     void accessibleValueReadsTheText()

@@ -519,7 +519,7 @@ private slots:
         window.setText(text);
         const QFont font = window.hintFont();
         QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(font.pointSize(), HintWindow::FallbackFontPointSize);
+        QCOMPARE(font.pointSize(), HintWindow::FontPointSize);
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
 
         const QSize textSize = QFontMetrics(font).size(0, text);

@@ -75,7 +75,7 @@ Box plainBox(const QString &state, const QColor &border, const QColor &inner, co
 LookParts::Sheet panel()
 {
     const Box box{"normal", SteelBorder, White, QColor(212, 221, 232), Face, Face, Face, Face};
-    return drawBoxes({"panel.png", "panel", QSize(12, 12), QMargins(3, 3, 3, 3), {}}, {box});
+    return drawBoxes({"panel.bmp", "panel", QSize(12, 12), QMargins(3, 3, 3, 3), {}}, {box});
 }
 
 LookParts::Sheet button()
@@ -95,7 +95,7 @@ LookParts::Sheet button()
          QColor(240, 243, 247), QColor(236, 240, 245), QColor(234, 238, 243),
          QColor(234, 238, 243)},
     };
-    return drawBoxes({"button.png", "button", QSize(48, LookParts::ButtonHeight),
+    return drawBoxes({"button.bmp", "button", QSize(48, LookParts::ButtonHeight),
                       QMargins(4, 5, 4, 5), {2, 1}},
                      boxes);
 }
@@ -110,7 +110,7 @@ LookParts::Sheet comboBox()
          White},
         plainBox("disabled", SteelLight, QColor(240, 243, 247), QColor(240, 243, 247)),
     };
-    return drawBoxes({"combobox.png", "comboBox", QSize(40, LookParts::ComboBoxHeight),
+    return drawBoxes({"combobox.bmp", "comboBox", QSize(40, LookParts::ComboBoxHeight),
                       QMargins(3, 3, 3, 3), {}},
                      boxes);
 }
@@ -133,7 +133,7 @@ LookParts::Sheet comboArrow()
          QColor(198, 210, 224), &Glyphs::downArrow(), QColor(244, 247, 250),
          Qt::transparent, 0},
     };
-    return drawBoxes({"comboarrow.png", "comboArrow",
+    return drawBoxes({"comboarrow.bmp", "comboArrow",
                       QSize(LookParts::ComboArrowWidth, LookParts::ComboBoxHeight - 2),
                       QMargins(3, 4, 3, 4), {1}},
                      boxes);
@@ -141,7 +141,7 @@ LookParts::Sheet comboArrow()
 
 LookParts::Sheet listFrame()
 {
-    return drawBoxes({"listframe.png", "listFrame", QSize(8, 8), QMargins(1, 1, 1, 1), {}},
+    return drawBoxes({"listframe.bmp", "listFrame", QSize(8, 8), QMargins(1, 1, 1, 1), {}},
                      {plainBox("normal", QColor(74, 112, 156), White, White)});
 }
 
@@ -150,14 +150,14 @@ LookParts::Sheet listItem()
     const Box box{"selected", QColor(16, 96, 174), QColor(146, 206, 250), QColor(60, 148, 226),
                   QColor(96, 178, 244), QColor(64, 156, 234), QColor(34, 124, 212),
                   QColor(46, 140, 224)};
-    return drawBoxes({"listitem.png", "listItem", QSize(16, LookParts::ItemHeight),
+    return drawBoxes({"listitem.bmp", "listItem", QSize(16, LookParts::ItemHeight),
                       QMargins(3, 3, 3, 3), {1}},
                      {box});
 }
 
 LookParts::Sheet hint()
 {
-    return drawBoxes({"hint.png", "hint", QSize(12, 12), QMargins(3, 3, 3, 3), {1}},
+    return drawBoxes({"hint.bmp", "hint", QSize(12, 12), QMargins(3, 3, 3, 3), {1}},
                      {plainBox("normal", QColor(70, 116, 166), White, Ice)});
 }
 
@@ -165,7 +165,7 @@ LookParts::Sheet menuFrame()
 {
     const Box box{"normal", QColor(56, 98, 148), White, QColor(226, 234, 243), QColor(250, 252, 255),
                   QColor(250, 252, 255), QColor(250, 252, 255), QColor(250, 252, 255)};
-    return drawBoxes({"menuframe.png", "menuFrame", QSize(12, 12), QMargins(3, 3, 3, 3), {}},
+    return drawBoxes({"menuframe.bmp", "menuFrame", QSize(12, 12), QMargins(3, 3, 3, 3), {}},
                      {box});
 }
 
@@ -174,7 +174,7 @@ LookParts::Sheet menuItem()
     const Box box{"highlighted", QColor(96, 160, 222), QColor(246, 251, 255),
                   QColor(206, 232, 255), QColor(234, 246, 255), QColor(214, 237, 255),
                   QColor(194, 227, 254), QColor(208, 234, 255)};
-    return drawBoxes({"menuitem.png", "menuItem", QSize(16, LookParts::ItemHeight),
+    return drawBoxes({"menuitem.bmp", "menuItem", QSize(16, LookParts::ItemHeight),
                       QMargins(3, 3, 3, 3), {1}},
                      {box});
 }
@@ -186,9 +186,9 @@ LookParts::Sheet menuSeparator()
         image.setPixelColor(x, 0, QColor(184, 200, 218));
         image.setPixelColor(x, 1, White);
     }
-    LookParts::Element element{"menuSeparator", "menuseparator.png", QMargins(),
+    LookParts::Element element{"menuSeparator", "menuseparator.bmp", QMargins(),
                                {{"normal", image.rect()}}};
-    return {"menuseparator.png", image, {element}};
+    return {"menuseparator.bmp", image, {element}};
 }
 
 } // namespace LookPictures

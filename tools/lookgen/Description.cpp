@@ -2,97 +2,160 @@
 
 #include "LookPalette.h"
 
+#include "toolkit/SkinKeys.h"
+
 #include <QTextStream>
 
 namespace Description {
 
 namespace {
 
-QString color(const QColor &c) { return c.name(QColor::HexRgb); }
+QString text(const QColor &c) { return c.name(QColor::HexRgb); }
+QString text(int n) { return QString::number(n); }
 
-QString margins(const QMargins &m)
+QString text(const QMargins &m)
 {
     return QStringLiteral("%1,%2,%3,%4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
 }
 
-QString rect(const QRect &r)
+QString text(const QRect &r)
 {
     return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-void writeColors(QTextStream &out)
+QString text(const QSize &s) { return QStringLiteral("%1,%2").arg(s.width()).arg(s.height()); }
+
+QString text(const QList<int> &numbers)
 {
-    using namespace LookPalette;
-    out << "[colors]\n"
-        << "face=" << color(Face) << "\n"
-        << "windowText=" << color(Ink) << "\n"
-        << "disabledText=" << color(Muted) << "\n"
-        << "highlight=" << color(QColor(40, 132, 218)) << "\n"
-        << "highlightText=" << color(White) << "\n"
-        << "hintText=" << color(QColor(16, 44, 80)) << "\n"
-        << "captionText=" << color(White) << "\n"
-        << "captionTextInactive=" << color(QColor(236, 241, 247)) << "\n"
-        << "captionShadow=" << color(Navy) << "\n"
-        << "captionShadowInactive=" << color(GreyOutline) << "\n"
-        << "menuText=" << color(Ink) << "\n"
-        << "menuHighlightText=" << color(Navy) << "\n"
-        << "menuShortcut=" << color(QColor(84, 104, 128)) << "\n\n";
+    QStringList parts;
+    for (int n : numbers)
+        parts << QString::number(n);
+    return parts.join(u',');
 }
 
-void writeMetrics(QTextStream &out)
+// The look's colours and metrics; what it leaves as SkinLookData has them is
+// written all the same, so the description is complete.
+SkinLookData values()
 {
+    using namespace LookPalette;
     using namespace LookParts;
+    SkinLookData d;
+    d.face = Face;
+    d.windowText = Ink;
+    d.disabledText = Muted;
+    d.highlight = QColor(40, 132, 218);
+    d.highlightText = White;
+    d.hintText = QColor(16, 44, 80);
+    d.captionText = White;
+    d.captionTextInactive = QColor(236, 241, 247);
+    d.captionShadow = Navy;
+    d.captionShadowInactive = GreyOutline;
+    d.menuText = Ink;
+    d.menuHighlightText = Navy;
+    d.menuShortcut = QColor(84, 104, 128);
+
+    constexpr int CaptionTextGap = 3; // between the caption text and the buttons
     const int buttonsRight = CaptionButtonEdge + 3 * CaptionButtonSize + 2 * CaptionButtonSpacing;
-    constexpr int CaptionTextGap = 6;
-    QStringList cut;
-    for (int step : FrameCornerCut)
-        cut << QString::number(step);
-    out << "[metrics]\n"
-        << "frameMargins=" << margins(QMargins(FrameSide, CaptionHeight, FrameSide, FrameBottom))
-        << "\n"
-        << "captionHeight=" << CaptionHeight << "\n"
-        << "# pixels cut from each top corner, row by row, to round the window\n"
-        << "frameCornerCut=" << cut.join(u',') << "\n"
-        << "captionButtonSize=" << CaptionButtonSize << "," << CaptionButtonSize << "\n"
-        << "captionButtonTop=" << CaptionButtonTop << "\n"
-        << "captionButtonEdge=" << CaptionButtonEdge << "\n"
-        << "captionButtonSpacing=" << CaptionButtonSpacing << "\n"
-        << "captionTextMargins="
-        << margins(QMargins(CaptionButtonEdge + CaptionButtonSize + CaptionTextGap, 1,
-                            buttonsRight + CaptionTextGap, 1))
-        << "\n"
-        << "buttonHeight=" << ButtonHeight << "\n"
-        << "comboBoxHeight=" << ComboBoxHeight << "\n"
-        << "comboArrowWidth=" << ComboArrowWidth << "\n"
-        << "itemHeight=" << ItemHeight << "\n"
-        << "textIndent=5\n"
-        << "listFrameMargins=1,1,1,1\n"
-        << "hintMargins=6,3,6,4\n"
-        << "menuFrameMargins=3,3,3,3\n\n";
+    d.frameMargins = QMargins(FrameSide, CaptionHeight, FrameSide, FrameBottom);
+    d.captionHeight = CaptionHeight;
+    d.frameCornerCut = FrameCornerCut;
+    d.captionButtonSize = QSize(CaptionButtonSize, CaptionButtonSize);
+    d.captionButtonTop = CaptionButtonTop;
+    d.captionButtonEdge = CaptionButtonEdge;
+    d.captionButtonSpacing = CaptionButtonSpacing;
+    d.captionTextMargins = QMargins(CaptionButtonEdge + CaptionButtonSize + CaptionTextGap, 1,
+                                    buttonsRight + CaptionTextGap, 1);
+    d.buttonHeight = ButtonHeight;
+    d.comboBoxHeight = ComboBoxHeight;
+    d.comboArrowWidth = ComboArrowWidth;
+    d.itemHeight = ItemHeight;
+    d.textIndent = 5;
+    d.listFrameMargins = QMargins(1, 1, 1, 1);
+    d.hintMargins = QMargins(6, 3, 6, 4);
+    d.menuFrameMargins = QMargins(1, 1, 1, 1);
+    return d;
+}
+
+template<typename T, size_t N>
+void writeKeys(QTextStream &out, const SkinLookData &d, const SkinKeys::Key<T> (&keys)[N])
+{
+    for (const auto &key : keys)
+        out << key.name << "=" << text(d.*key.field) << "\n";
+}
+
+const LookParts::Element *findElement(const QList<LookParts::Sheet> &sheets, const QString &section)
+{
+    for (const LookParts::Sheet &sheet : sheets)
+        for (const LookParts::Element &element : sheet.elements)
+            if (element.section == section)
+                return &element;
+    return nullptr;
+}
+
+bool hasState(const LookParts::Element &element, QLatin1StringView state)
+{
+    for (const auto &frame : element.frames)
+        if (frame.first == state)
+            return true;
+    return false;
 }
 
 } // namespace
 
-QByteArray write(const QList<LookParts::Sheet> &sheets)
+QByteArray write(const QList<LookParts::Sheet> &sheets, QString *error)
 {
+    using namespace SkinKeys;
+    // The loader rejects a look that lacks a section or a state, and reads
+    // no section it does not know: check both before writing anything.
+    qsizetype elements = 0;
+    for (const LookParts::Sheet &sheet : sheets)
+        elements += sheet.elements.size();
+    if (elements != qsizetype(std::size(Pictures))) {
+        *error = QStringLiteral("the sheets draw %1 controls, the look has %2")
+                     .arg(elements)
+                     .arg(std::size(Pictures));
+        return {};
+    }
+    for (const PictureSection &section : Pictures) {
+        const LookParts::Element *element = findElement(sheets, section.name);
+        if (!element) {
+            *error = QStringLiteral("no picture for [%1]").arg(section.name);
+            return {};
+        }
+        for (QLatin1StringView state : section.states) {
+            if (!state.isEmpty() && !hasState(*element, state)) {
+                *error = QStringLiteral("[%1] lacks the state %2").arg(section.name, state);
+                return {};
+            }
+        }
+    }
+
+    const SkinLookData d = values();
     QByteArray bytes;
     QTextStream out(&bytes);
     out << "# AniMode: deep-blue glossy caption, sky-blue highlights, cool grey-blue face.\n"
         << "# Written by lookgen; every control names its picture, the 9-slice margins\n"
         << "# that stay unscaled, and one rectangle of the picture per state.\n\n"
         << "[look]\nname=AniMode\n\n"
-        << "# family,cell height in pixels[,bold]\n[fonts]\ncaption=Arial,14,bold\n\n";
-    writeColors(out);
-    writeMetrics(out);
-    for (const LookParts::Sheet &sheet : sheets) {
-        for (const LookParts::Element &element : sheet.elements) {
-            out << "[" << element.section << "]\n"
-                << "picture=" << element.file << "\n"
-                << "margins=" << margins(element.margins) << "\n";
-            for (const auto &[state, area] : element.frames)
-                out << state << "=" << rect(area) << "\n";
-            out << "\n";
-        }
+        << "# family,cell height in pixels[,bold]\n"
+        << "[" << FontsSection << "]\n"
+        << CaptionFont << "=Arial,14," << BoldFont << "\n\n";
+    out << "[" << ColorsSection << "]\n";
+    writeKeys(out, d, Colors);
+    out << "\n[" << MetricsSection << "]\n";
+    writeKeys(out, d, Integers);
+    writeKeys(out, d, Margins);
+    writeKeys(out, d, Sizes);
+    writeKeys(out, d, Lists);
+    out << "\n";
+    for (const PictureSection &section : Pictures) {
+        const LookParts::Element &element = *findElement(sheets, section.name);
+        out << "[" << element.section << "]\n"
+            << PictureKey << "=" << element.file << "\n"
+            << MarginsKey << "=" << text(element.margins) << "\n";
+        for (const auto &[state, area] : element.frames)
+            out << state << "=" << text(area) << "\n";
+        out << "\n";
     }
     out.flush();
     return bytes;

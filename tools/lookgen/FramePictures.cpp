@@ -62,7 +62,7 @@ LookParts::Sheet frame()
     image.fill(Qt::transparent);
     const Raster::Shape shape(QSize(FramePictureWidth, FramePictureHeight),
                               LookParts::FrameCornerCut, {});
-    LookParts::Element element{"frame", "frame.png",
+    LookParts::Element element{"frame", "frame.bmp",
                                QMargins(FrameSliceSide, LookParts::CaptionHeight, FrameSliceSide,
                                         LookParts::FrameBottom),
                                {}};
@@ -75,7 +75,7 @@ LookParts::Sheet frame()
         element.frames.append({states[i].first,
                                QRect(origin, QSize(FramePictureWidth, FramePictureHeight))});
     }
-    return {"frame.png", image, {element}};
+    return {"frame.bmp", image, {element}};
 }
 
 namespace {
@@ -159,7 +159,7 @@ LookParts::Sheet captionButtons()
                                {"captionButton.close", Glyphs::close(), true}};
     QImage image(Size * int(states.size()), Size * int(kinds.size()), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    LookParts::Sheet sheet{"captionbuttons.png", {}, {}};
+    LookParts::Sheet sheet{"captionbuttons.bmp", {}, {}};
     for (int row = 0; row < kinds.size(); ++row) {
         LookParts::Element element{kinds[row].section, sheet.file, QMargins(), {}};
         for (int column = 0; column < states.size(); ++column) {
