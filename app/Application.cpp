@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "app/Application.h"
 
 #include "toolkit/Fonts.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <exception>
@@ -13,13 +16,29 @@ Application::Application(int &argc, char **argv)
     // No display name: X11 would append it to every window's caption, and the
     // preview's caption must read exactly as composed. The main window's
     // caption is the title, which is what the task bar shows.
-    setApplicationVersion(QStringLiteral("3.0"));
+    setApplicationVersion(QStringLiteral(QUORVIK_VERSION));
+    setWindowIcon(builtInIcon());
     // Lets Wayland match the windows to the menu entry and its icon.
     setDesktopFileName(QStringLiteral("org.talorvek.quorvik"));
     installFontSubstitutions();
     m_reportError = [](const QString &caption, const QString &message) {
         QMessageBox::critical(QApplication::activeWindow(), caption, message);
     };
+}
+
+QIcon Application::builtInIcon()
+{
+    // One PNG per size, named by its side in pixels. The sizes are chosen
+    // where the resource is built: Qt decodes every one of them here and
+    // converts them all for the window manager when a window is first shown.
+    static const QString IconFolder = QStringLiteral(":/window-icon/");
+    QIcon icon;
+    const QStringList files = QDir(IconFolder).entryList(QDir::Files);
+    for (const QString &file : files) {
+        const int side = QStringView(file).chopped(4).toInt();
+        icon.addFile(IconFolder + file, QSize(side, side));
+    }
+    return icon;
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The menu entry and the AppStream description validate with no error and no
 # warning (the validators' infos are tolerated only when they say nothing),
 # and every icon is a PNG of the size its folder names.
