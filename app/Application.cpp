@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QResource>
 
 #include <exception>
 
@@ -28,15 +30,21 @@ Application::Application(int &argc, char **argv)
 
 QIcon Application::builtInIcon()
 {
-    // One PNG per size, named by its side in pixels. The sizes are chosen
-    // where the resource is built: Qt decodes every one of them here and
-    // converts them all for the window manager when a window is first shown.
+    // One file per size, named by its side, of raw premultiplied ARGB32
+    // pixels: wrapped in place, never decoded, since Qt's image reader costs
+    // milliseconds on its first use. The sizes are chosen where the resource
+    // is built; Qt converts each of them for the window manager when a
+    // window is first shown.
     static const QString IconFolder = QStringLiteral(":/window-icon/");
     QIcon icon;
     const QStringList files = QDir(IconFolder).entryList(QDir::Files);
     for (const QString &file : files) {
-        const int side = QStringView(file).chopped(4).toInt();
-        icon.addFile(IconFolder + file, QSize(side, side));
+        const int side = QStringView(file).chopped(5).toInt(); // "16.argb"
+        const QResource pixels(IconFolder + file);
+        if (side <= 0 || pixels.isCompressed() || pixels.size() != qint64(side) * side * 4)
+            continue;
+        const QImage image(pixels.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

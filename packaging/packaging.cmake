@@ -24,17 +24,28 @@ set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/app/Application.cpp APPEND PROPE
 
 # The window icon, compiled in: the program reads nothing from disk, and a run
 # from the build folder shows it too. Only the sizes a task bar or switcher
-# asks for at 1x and 2x: Qt decodes and converts every size it is given for
-# the window manager when a window is first shown.
+# asks for at 1x and 2x: Qt converts every size it is given for the window
+# manager when a window is first shown. They go in as raw pixels, which the
+# program wraps without decoding (see iconpack.cpp for why).
 set(QUORVIK_WINDOW_ICON_SIZES 16 32 48 64)
+add_executable(iconpack ${QUORVIK_PACKAGING_DIR}/iconpack.cpp)
+target_link_libraries(iconpack PRIVATE Qt6::Gui)
+set(_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/window-icon)
 set(_icon_files)
 foreach(_size IN LISTS QUORVIK_WINDOW_ICON_SIZES)
   set(_png ${QUORVIK_PACKAGING_DIR}/icons/${_size}x${_size}/apps/${QUORVIK_APP_ID}.png)
-  set_source_files_properties(${_png} PROPERTIES QT_RESOURCE_ALIAS ${_size}.png)
-  list(APPEND _icon_files ${_png})
+  set(_raw ${_icon_dir}/${_size}.argb)
+  add_custom_command(OUTPUT ${_raw}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_icon_dir}
+    COMMAND iconpack ${_png} ${_raw}
+    DEPENDS iconpack ${_png}
+    COMMENT "Unpacking the ${_size} px window icon")
+  set_source_files_properties(${_raw} PROPERTIES GENERATED TRUE)
+  list(APPEND _icon_files ${_raw})
 endforeach()
 qt_add_resources(quorvik_core window_icon
   PREFIX /window-icon
+  BASE ${_icon_dir}
   FILES ${_icon_files}
   OPTIONS --no-compress)
 
