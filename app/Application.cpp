@@ -41,7 +41,7 @@ QIcon Application::builtInIcon()
     for (const QString &file : files) {
         const int side = QStringView(file).chopped(5).toInt(); // "16.argb"
         const QResource pixels(IconFolder + file);
-        if (side <= 0 || pixels.isCompressed() || pixels.size() != qint64(side) * side * 4)
+        if (side <= 0 || pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != qint64(side) * side * 4)
             continue;
         const QImage image(pixels.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied);
         icon.addPixmap(QPixmap::fromImage(image));

@@ -59,6 +59,22 @@ private slots:
         QCOMPARE(QApplication::windowIcon().availableSizes(), sizes);
     }
 
+    // The pixels built in are the installed icon's, to the last bit.
+    void theBuiltInIconIsTheInstalledOne()
+    {
+        const QString icons = QFINDTESTDATA("../../packaging/icons");
+        QVERIFY(!icons.isEmpty());
+        const QIcon icon = Application::builtInIcon();
+        for (const QSize &size : icon.availableSizes()) {
+            const QImage installed = QImage(QStringLiteral("%1/%2x%2/apps/org.talorvek.quorvik.png")
+                                                .arg(icons).arg(size.width()))
+                                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY(!installed.isNull());
+            const QImage builtIn = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(builtIn == installed, qPrintable(QStringLiteral("%1 px differs").arg(size.width())));
+        }
+    }
+
     void everyWindowCarriesTheIcon_data()
     {
         QTest::addColumn<QString>("window");
