@@ -93,6 +93,10 @@ endforeach()
 add_custom_target(quorvik_docs ALL
   DEPENDS ${_doc_build}/changelog.Debian.gz ${_doc_build}/quorvik.1.gz)
 
+# Resolve every symbol at start-up, so the relocation table can be made
+# read-only before main() runs (Debian's hardening default for programs).
+target_link_options(quorvik PRIVATE LINKER:-z,now)
+
 install(TARGETS quorvik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${QUORVIK_PACKAGING_DIR}/${QUORVIK_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -4,7 +4,7 @@
 # and checks what it says about itself and what it holds.
 # Usage: check_deb.sh BUILD_DIR VERSION [PACKAGE.deb]
 set -euo pipefail
-build=$1 version=$2
+build=$(realpath "$1") version=$2
 out=$(mktemp -d "$build/deb-check.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -64,7 +64,7 @@ zcat "$out/root/usr/share/doc/quorvik/changelog.Debian.gz" | head -n 1 | grep -q
 
 # What Debian's own checker says. An error fails; so does a warning, except
 # the ones listed in lintian-accepted.txt beside this script with the reason.
-accepted=$(grep -v '^#' "$(dirname "$0")/lintian-accepted.txt" | awk 'NF {print $1}' | paste -sd, -)
+accepted=$(sed -e '/^#/d' "$(dirname "$0")/lintian-accepted.txt" | awk 'NF {print $1}' | paste -sd, -)
 report=$(lintian --no-cfg --display-level '>=warning' ${accepted:+--suppress-tags "$accepted"} "$deb" 2>&1) || true
 findings=$(grep -E '^[EW]: ' <<<"$report" || true)
 [ -z "$findings" ] || fail "lintian: $findings"
