@@ -69,10 +69,10 @@ step key Escape
 point 400 163; step click --repeat 2 1             # roll up by the caption
 shot rolled-up 470x80+200+145
 step click --repeat 2 1
-for _ in 1 2 3 4; do step key Down; done           # SL65
+step key s                                          # SL65, by typed search
 point 450 300; step click 1; sleep 0.4             # open the preview
-point 500 400; sleep 0.9
-framed_shot preview-window "$(xdotool search --onlyvisible --name '^\[SL65\]' | head -n 1)"
+point 420 380; sleep 0.9                          # its hint, inside the frame
+framed_shot preview-window "$(xdotool search --onlyvisible --name 'Preview' | head -n 1)"
 point 480 380; step click 1                        # close it again
 point 300 480; step click 1; sleep 0.4             # About
 shot about-window 700x420+170+140
