@@ -27,7 +27,11 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then
     "$@"
   elif command -v sudo >/dev/null; then
-    sudo -- "$@"
+    sudo -- "$@" || {
+      echo "This step needs root and sudo did not run it: $*" >&2
+      echo "Run it as root (su -c '...'), or ask an administrator to, then try again." >&2
+      exit 1
+    }
   else
     echo "This step needs root: $*" >&2
     echo "sudo is not installed. Run it as root (su -c '...'), or have an" >&2
