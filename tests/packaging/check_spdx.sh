@@ -12,16 +12,17 @@ if ! files=$(git ls-files 2>/dev/null); then
 fi
 
 missing=()
+# Plain bash reads, no process per file: the check runs over every file.
 while IFS= read -r file; do
   [ -f "$file" ] || continue   # deleted in the work tree, not yet committed
+  l1= l2= l3=
+  { IFS= read -r l1; IFS= read -r l2; IFS= read -r l3; } <"$file" || true
   case $file in
     *.cpp|*.h|*.cmake|CMakeLists.txt|*/CMakeLists.txt|*.sh|*.qrc|*.xml|*.xml.in|*.desktop|*.1|*.1.in) ;;
-    *)
-      # Scripts without an extension are recognised by their first line.
-      head -c 2 "$file" | grep -q '^#!' || continue ;;
+    *) [[ $l1 == '#!'* ]] || continue ;;   # scripts without an extension
   esac
   # The line comes first, or right after a #! line or an XML declaration.
-  head -n 3 "$file" | grep -q 'SPDX-License-Identifier: ' || missing+=("$file")
+  [[ "$l1 $l2 $l3" == *'SPDX-License-Identifier: '* ]] || missing+=("$file")
 done <<<"$files"
 
 if [ ${#missing[@]} -gt 0 ]; then
