@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds in release mode, measures every performance target beside its anchor
 # in the same run, and prints one table.
 #

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the viewer.
+# SPDX-License-Identifier: MIT
+# Installs what is missing (the one step that needs root: through sudo when
+# run as a user), then builds and starts the viewer as whoever runs this.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh

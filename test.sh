@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, headless; then the
+# SPDX-License-Identifier: MIT
+# Installs what is missing (through sudo when run as a user), builds and runs
+# every test, headless, including the Debian package's lintian check; then the
 # same tests again in the sanitizer build (QUORVIK_SKIP_SANITIZE=1 skips that).
 set -euo pipefail
 cd "$(dirname "$0")"

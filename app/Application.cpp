@@ -1,9 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include "app/Application.h"
 
 #include "toolkit/Fonts.h"
 #include "toolkit/HandlerGuard.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QResource>
 
 #include <exception>
 
@@ -14,7 +19,8 @@ Application::Application(int &argc, char **argv)
     // No display name: X11 would append it to every window's caption, and the
     // preview's caption must read exactly as composed. The main window's
     // caption is the title, which is what the task bar shows.
-    setApplicationVersion(QStringLiteral("3.0"));
+    setApplicationVersion(QStringLiteral(QUORVIK_VERSION));
+    setWindowIcon(builtInIcon());
     // Lets Wayland match the windows to the menu entry and its icon.
     setDesktopFileName(QStringLiteral("org.talorvek.quorvik"));
     installFontSubstitutions();
@@ -27,6 +33,27 @@ Application::Application(int &argc, char **argv)
 Application::~Application()
 {
     HandlerGuard::setReporter({});
+}
+
+QIcon Application::builtInIcon()
+{
+    // One file per size, named by its side, of raw premultiplied ARGB32
+    // pixels: wrapped in place, never decoded, since Qt's image reader costs
+    // milliseconds on its first use. The sizes are chosen where the resource
+    // is built; Qt converts each of them for the window manager when a
+    // window is first shown.
+    static const QString IconFolder = QStringLiteral(":/window-icon/");
+    QIcon icon;
+    const QStringList files = QDir(IconFolder).entryList(QDir::Files);
+    for (const QString &file : files) {
+        const int side = QStringView(file).chopped(5).toInt(); // "16.argb"
+        const QResource pixels(IconFolder + file);
+        if (side <= 0 || pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != qint64(side) * side * 4)
+            continue;
+        const QImage image(pixels.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

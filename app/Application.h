@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QApplication>
@@ -19,6 +20,9 @@ public:
     ~Application() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
+
+    // The program's icon at the sizes built into it; every window carries it.
+    static QIcon builtInIcon();
 
     // Tests replace the message box with their own recorder.
     void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }

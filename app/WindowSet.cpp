@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/WindowSet.h"
 
 #include "ui/Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up and memory anchor: a bare Qt Widgets window of the main
 // window's size and place with one label and one combo box.
 #include <QApplication>

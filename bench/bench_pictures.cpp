@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decode and draw figures for the built-in pictures.
 #include "catalogue/Catalogue.h"
 #include "toolkit/JpegDecoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first decode of one built-in picture in a fresh process, where the
 // warm loop of bench_pictures hides one-time costs (reader lookup, first
 // touches of fresh memory). Run it once per process:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Watches a program from outside, through the X server only: starts it, waits
 // for its window to be mapped and its pixels to settle, then (for the viewer)
 // types the keys that choose each model and clicks the scaled picture, timing

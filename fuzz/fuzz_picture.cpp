@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target over the one picture decoding entry point: whatever the
 // bytes, decoding must return (an image or an error), never crash, hang or
 // abort.

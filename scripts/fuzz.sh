@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the picture decoder's fuzz target with clang and runs it.
 #   scripts/fuzz.sh [SECONDS]     (default 60)
 # The corpus grows in build-fuzz/corpus, seeded with the built-in pictures;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the scripted session (every model, its preview, about, Alt+F4) under
 # valgrind memcheck; fails on any invalid access or a definite leak.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by run.sh and test.sh: installs the Debian packages the project
 # needs, only those that are missing, so a second run costs nothing.
 
@@ -12,10 +13,32 @@ QUORVIK_BUILD_PACKAGES=(
 # packaging checks validate the metadata and build the Debian package; strace
 # shows that nothing is read from disk).
 QUORVIK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool strace
-  desktop-file-utils appstream dpkg-dev file)
+  desktop-file-utils appstream dpkg-dev file lintian man-db groff-base bsdextrautils)
+# Taking the README's screenshots (scripts/screenshots.sh).
+QUORVIK_SCREENSHOT_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 # The checks beyond the tests: valgrind (scripts/memcheck.sh) and clang's
 # libFuzzer (scripts/fuzz.sh).
 QUORVIK_CHECK_PACKAGES=(valgrind clang libclang-rt-14-dev)
+
+# Runs a command as root: directly when we are root (CI), through sudo for a
+# user who has it. Only installing packages needs this; everything else runs
+# as the user, so build/ stays theirs.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo -- "$@" || {
+      echo "This step needs root and sudo did not run it: $*" >&2
+      echo "Run it as root (su -c '...'), or ask an administrator to, then try again." >&2
+      exit 1
+    }
+  else
+    echo "This step needs root: $*" >&2
+    echo "sudo is not installed. Run it as root (su -c '...'), or have an" >&2
+    echo "administrator install sudo or the packages named above, then try again." >&2
+    exit 1
+  fi
+}
 
 ensure_packages() {
   local missing=()
@@ -26,19 +49,20 @@ ensure_packages() {
     fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages: ${missing[*]}" >&2
-    echo "Run this script as root (or install them with apt-get) first." >&2
-    exit 1
-  fi
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  echo "Installing the missing packages: ${missing[*]}"
+  [ "$(id -u)" -eq 0 ] || echo "(with sudo; it may ask for your password)"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # Configures and builds into ./build (Release-with-debug-info unless told).
 build_project() {
+  if [ -e build ] && [ ! -w build ]; then
+    echo "build/ belongs to $(stat -c %U build), not to you (left by a run as root?)." >&2
+    echo "Remove it (sudo rm -rf build) and run this again." >&2
+    exit 1
+  fi
   cmake -S . -B build -G Ninja -DQUORVIK_WERROR=ON "$@" >/dev/null
   cmake --build build -j "$(nproc)"
 }

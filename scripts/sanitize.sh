@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything with AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer into build-asan and runs every test there; any report fails.
 #   scripts/sanitize.sh [ctest options]

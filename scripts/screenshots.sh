@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's screenshots: starts the viewer on a virtual X server
-# (1024 x 768 logical, no window manager), drives it with xdotool and crops
-# each shot to the windows it shows. Needs xvfb, xdotool and imagemagick.
+# (1024 x 768 logical) under openbox, so that the preview has the system frame
+# a user sees, drives it with xdotool and crops each shot to the windows it
+# shows. Needs xvfb, openbox, xdotool, x11-utils and imagemagick.
 #
 #   scripts/screenshots.sh       the 1x set, into docs/screenshots/
 #   scripts/screenshots.sh 2     the same at QT_SCALE_FACTOR=2 on a
@@ -15,12 +17,23 @@ case $scale in
   *) echo "usage: $0 [1|2]" >&2; exit 2 ;;
 esac
 mkdir -p "$out"
-display=${SCREENSHOT_DISPLAY:-:93}   # another free one if :93 is taken
-Xvfb $display -screen 0 $((1024 * scale))x$((768 * scale))x24 >/dev/null 2>&1 &
+source scripts/packages.sh
+ensure_packages "${QUORVIK_SCREENSHOT_PACKAGES[@]}"
+# The server picks a free display itself and writes its number to us.
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 $((1024 * scale))x$((768 * scale))x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 0.5
-export DISPLAY=$display
+wm=
+trap 'kill $wm $xvfb 2>/dev/null || true; rm -f "$fifo"' EXIT
+read -r -t 10 number <"$fifo"
+export DISPLAY=:$number
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 50); do   # until the window manager has announced itself
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 build/quorvik 2>/dev/null &
 app=$!
 sleep 1.2
@@ -35,6 +48,18 @@ shot() {
   import -window root -crop "$(px "$w")x$(px "$h")+$(px "$x")+$(px "$y")" +repage "$out/$1.png"
 }
 
+# A window with the frame the window manager put round it, and a margin.
+framed_shot() {
+  local id=$2 margin left right top bottom x y w h
+  margin=$(px 8)
+  read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  x=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $NF}')
+  y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $NF}')
+  w=$(xwininfo -id "$id" | awk '/Width:/ {print $NF}')
+  h=$(xwininfo -id "$id" | awk '/Height:/ {print $NF}')
+  import -window root -crop "$((w + left + right + 2 * margin))x$((h + top + bottom + 2 * margin))+$((x - left - margin))+$((y - top - margin))" +repage "$out/$1.png"
+}
+
 for _ in 1 2 3 4; do step key Down; done           # C65
 point 450 300; sleep 0.8                           # the hint appears
 shot main-window 470x360+200+145
@@ -44,10 +69,10 @@ step key Escape
 point 400 163; step click --repeat 2 1             # roll up by the caption
 shot rolled-up 470x80+200+145
 step click --repeat 2 1
-for _ in 1 2 3 4; do step key Down; done           # SL65
+step key s                                          # SL65, by typed search
 point 450 300; step click 1; sleep 0.4             # open the preview
-point 500 400; sleep 0.9
-shot preview-window 560x440+230+150
+point 420 380; sleep 0.9                          # its hint, inside the frame
+framed_shot preview-window "$(xdotool search --onlyvisible --name 'Preview' | head -n 1)"
 point 480 380; step click 1                        # close it again
 point 300 480; step click 1; sleep 0.4             # About
 shot about-window 700x420+170+140

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/BmpDecoder.h"
 
 #include "toolkit/ImageBuffer.h"

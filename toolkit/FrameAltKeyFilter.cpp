@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/FrameAltKeyFilter.h"
 
 #include <QCoreApplication>

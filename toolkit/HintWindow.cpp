@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/HintWindow.h"
 
 #include "toolkit/TbsCompressedStoredSkin.h" // TbsSkinData.h keeps a QPointer to it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/ImageBuffer.h"
 
 #include <sys/mman.h>

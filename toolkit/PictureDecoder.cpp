@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/PictureDecoder.h"
 
 #include "toolkit/BmpDecoder.h"

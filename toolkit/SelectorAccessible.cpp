@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/SelectorAccessible.h"
 
 #include "toolkit/TbsSkinComboBox.h"

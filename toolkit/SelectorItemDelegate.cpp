@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/SelectorItemDelegate.h"
 
 #include "toolkit/SkinLook.h"

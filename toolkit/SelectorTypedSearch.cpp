@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/SelectorTypedSearch.h"
 
 #include <QElapsedTimer>

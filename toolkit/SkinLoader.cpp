@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/SkinLoader.h"
 
 #include "toolkit/Fonts.h"

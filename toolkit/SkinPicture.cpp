@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/SkinPicture.h"
 
 #include <QPainter>

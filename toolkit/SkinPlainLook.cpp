@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/SkinPlainLook.h"
 
 #include "toolkit/SkinKeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/SystemMenu.h"
 
 #include "toolkit/SystemMenuStyle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/SystemMenuStyle.h"
 
 #include "toolkit/TbsCompressedStoredSkin.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/TImage.h"
 
 #include <QKeyEvent>

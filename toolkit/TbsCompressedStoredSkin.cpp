@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/TbsCompressedStoredSkin.h"
 
 #include "toolkit/SkinBundle.h"

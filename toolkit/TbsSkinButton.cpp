@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/TbsSkinButton.h"
 
 #include "toolkit/TbsCompressedStoredSkin.h" // TbsSkinData.h needs it complete

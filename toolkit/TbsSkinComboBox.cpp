@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/TbsSkinComboBox.h"
 
 #include "toolkit/Fonts.h"

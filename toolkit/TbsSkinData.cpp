@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/TbsSkinData.h"
 
 #include "toolkit/TbsCompressedStoredSkin.h"

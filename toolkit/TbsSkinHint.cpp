@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/TbsSkinHint.h"
 
 #include "toolkit/HintWindow.h"

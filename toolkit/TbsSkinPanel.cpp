@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/TbsSkinPanel.h"
 
 #include "toolkit/TbsCompressedStoredSkin.h" // TbsSkinData.h needs it complete

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/TbsSkinStdLabel.h"
 
 #include "toolkit/TbsCompressedStoredSkin.h" // TbsSkinData.h needs it complete

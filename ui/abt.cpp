@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/abt.h"
 
 #include "catalogue/Catalogue.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The stored look "AniMode.skn": the files under skin/ packed by rcc into one
 # zlib-compressed binary resource bundle at build time. The bundle itself is
 # embedded as is; TbsSkinData maps it from memory when a window unpacks it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The catalogue's pictures, compiled in as they are on disk. Nothing is
 # compressed: the encoded bytes are read straight out of the binary, without
 # a copy, and JPEG would not shrink anyway.

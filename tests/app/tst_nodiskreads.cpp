@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every picture and the look are built into the binary: traced with strace,
 // neither the program starting up nor a session that shows every picture
 // opens a picture file, the skin, or the folders they are made from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up and shut-down of the window set: creation order, the global
 // references, what is shown, and what closing the main window does.
 #include "app/WindowSet.h"

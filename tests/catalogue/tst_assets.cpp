@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built-in pictures as compiled in: each file's format, depth and size
 // read from its own header bytes, so a regenerated asset that drifts from
 // what the windows expect fails here rather than on screen.

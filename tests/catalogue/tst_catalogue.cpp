@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The catalogue's table: the ten entries in selector order, found only by
 // their exact text, each carrying pictures whose stated size is the size
 // stored in the picture bytes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # `cmake --install` puts exactly the program's files into the usual places.
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
@@ -13,7 +14,10 @@ expected=(
   usr/bin/quorvik
   usr/share/applications/org.talorvek.quorvik.desktop
   usr/share/metainfo/org.talorvek.quorvik.metainfo.xml
+  usr/share/man/man1/quorvik.1.gz
   usr/share/doc/quorvik/README.md
+  usr/share/doc/quorvik/copyright
+  usr/share/doc/quorvik/changelog.Debian.gz
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/org.talorvek.quorvik.png")

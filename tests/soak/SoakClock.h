@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The soak's own clock, and an event dispatcher that runs every Qt timer on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Qt times two things the soak reaches with the machine's clock, not with a

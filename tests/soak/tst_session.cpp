@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A short session as a user runs it: start, choose every model with the
 // keyboard, open and close the preview of each, show and hide about, quit with
 // Alt+F4. Small enough to run under valgrind (scripts/memcheck.sh).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole program under a long run of random user events, seeded:
 // tst_soak -seed N -events M [-trace] (then the usual QTest options).
 // After every event it checks what the user sees.

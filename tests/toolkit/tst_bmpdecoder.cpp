@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our BMP decoder must give exactly what Qt's reader plus a conversion to the
 // screen format gave before it, and turn every damaged file of a kind it
 // reads into an error of its own rather than a read past the data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Damaged picture data the fuzzer found troublesome: each gives an error
 // result, quickly and without asking for absurd amounts of memory.
 #include "catalogue/Catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sizing a font for a line height with a few measurements must give what
 // measuring every size gives.
 #include "toolkit/Fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // At a scale factor of 2 (QT_SCALE_FACTOR, set before the application is
 // made) the windows keep their logical geometry, the stretched picture takes
 // one source pixel per device pixel, and the title lettering is drawn at

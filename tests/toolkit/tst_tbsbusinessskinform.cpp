@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/FrameLayout.h"
 #include "toolkit/FrameWidget.h"
 #include "toolkit/TbsBusinessSkinForm.h"

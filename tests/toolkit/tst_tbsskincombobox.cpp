@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/SkinLook.h"
 #include "toolkit/TbsCompressedStoredSkin.h"
 #include "toolkit/TbsSkinComboBox.h"

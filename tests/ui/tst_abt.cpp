@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The about window: frameless, on top, translucent, centred on the desktop
 // on its first showing; its labels, icons and the OK button that hides it.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard-only use: the selector keeps the first focus, Tab reaches the
 // test-point picture and then the About button, Enter or Space on the picture
 // opens the preview, Esc closes it and the arrow keys scroll a large one.

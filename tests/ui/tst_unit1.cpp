@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: its controls as designed, the start state, and what
 // choosing a model, moving over and clicking the picture do.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preview window: caption and hint, the fitted (or capped) size, the
 // position on the first and later showings, and closing by a click.
 #include "WindowFixture.h"

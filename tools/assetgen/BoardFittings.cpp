@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The larger fittings of a board: keypad contacts, connectors, SIM holder,
 // battery pads, crystal and mounting holes.
 #include "BoardParts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BoardMarks.h"
 
 #include "Palette.h"

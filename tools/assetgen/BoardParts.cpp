@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BoardParts.h"
 
 #include <QPainter>

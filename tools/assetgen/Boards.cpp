@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Boards.h"
 
 #include "BoardMarks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Decorations.h"
 
 #include "Palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HandsetParts.h"
 
 #include "Palette.h"

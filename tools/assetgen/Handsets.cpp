@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Handsets.h"
 
 #include "HandsetParts.h"

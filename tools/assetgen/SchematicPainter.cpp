@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SchematicPainter.h"
 
 #include "Palette.h"

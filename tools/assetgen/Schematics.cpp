@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Schematics.h"
 
 #include "Palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Writers.h"
 
 #include "Quantize.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // assetgen: draws the program's built-in pictures and writes them, encoded
 // as the catalogue embeds them, into the folder given on the command line.
 //   assetgen catalogue/assets

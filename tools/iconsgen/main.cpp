@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the application icon at every hicolor size from the program's own
 // pictures: the title lettering's texture as a rounded tile, and the C65
 // handset standing on it. Run by hand (`iconsgen packaging/icons`); its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LookPictures.h"
 
 #include "Glyphs.h"

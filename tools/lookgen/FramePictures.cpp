@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LookParts.h"
 #include "LookPictures.h"
 

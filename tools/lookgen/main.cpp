@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lookgen: draws the pictures of the stored look and writes them with the
 // look's description into the folder given on the command line.
 //   lookgen app/look/skin

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lookpreview: unpacks the built-in look the way a window does and draws
 // every part of it on one sheet, to check the look by eye.
 //   lookpreview /tmp/look-sheet.png
