@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # One static library per layer of the program: catalogue, toolkit, ui, app.
 #
 # Every source includes its headers by layer ("toolkit/Picture.h"). A layer's
