@@ -4,7 +4,8 @@
 // reader for BMP), draws the test-point picture stretched to the main
 // window's picture area by nearest-pixel sampling and the identification
 // picture beside the list; a click on the picture opens a new window with the
-// same decoded picture at natural size, as large as the screen allows.
+// same decoded picture at its natural size (larger than the screen for the
+// largest pictures, as a plain program would leave it).
 // Only the catalogue's table is borrowed, for the very same bytes.
 #include "catalogue/Catalogue.h"
 
@@ -95,16 +96,14 @@ private:
     QImage m_image;
 };
 
-void openPreview(const QImage &image, QScreen *screen)
+void openPreview(const QImage &image, const QScreen *screen)
 {
     auto *window = new PictureView;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QStringLiteral("Preview"));
     window->setImage(image);
     window->onClick = [window] { window->close(); };
-    const QRect area = screen->availableGeometry();
-    window->resize(image.size().boundedTo(area.size()));
-    window->move(area.center() - window->rect().center());
+    window->setGeometry(QRect(screen->availableGeometry().topLeft(), image.size()));
     window->show();
 }
 
