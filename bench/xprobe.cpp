@@ -64,8 +64,16 @@ public:
     {
         XWindowAttributes attributes;
         XGetWindowAttributes(display, window, &attributes);
+        // Only the part on the screen can be read: a window larger than the
+        // screen (a picture at natural size) is read as far as the screen goes.
+        int left = 0;
+        int top = 0;
+        Window child = None;
+        XTranslateCoordinates(display, window, attributes.root, 0, 0, &left, &top, &child);
+        const int width = std::min(attributes.width, attributes.screen->width - std::max(0, left));
+        const int height = std::min(attributes.height, attributes.screen->height - std::max(0, top));
         m_image = XShmCreateImage(display, attributes.visual, attributes.depth, ZPixmap, nullptr,
-                                  &m_shm, attributes.width, attributes.height);
+                                  &m_shm, std::max(1, width), std::max(1, height));
         m_shm.shmid = shmget(IPC_PRIVATE, m_image->bytes_per_line * m_image->height, IPC_CREAT | 0600);
         m_shm.shmaddr = m_image->data = static_cast<char *>(shmat(m_shm.shmid, nullptr, 0));
         m_shm.readOnly = False;
