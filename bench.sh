@@ -158,6 +158,11 @@ row() {
   total=$((total + 1))
 }
 
+# A figure without a target, shown beside its anchor.
+info_row() {
+  printf '%-40s %8.2f [%7.2f-%7.2f] %8.2f [%7.2f-%7.2f] %6.2f  %-13s %s\n' "$@" "(none)" "-"
+}
+
 session_table() {
   local session=$1 m m1 m3 a a1 a3 r
   read -r m m1 m3 <<<"$(stats "$session app startup" "$work/screen")"
@@ -165,6 +170,10 @@ session_table() {
   r=$(ratio "$m" "$a")
   row "start-up ms (bare window)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" "<=${STARTUP_LIMIT}x" \
     "$(at_most "$r" "$STARTUP_LIMIT")"
+  # The processor time behind it: steadier than the clock on a busy machine.
+  read -r m m1 m3 <<<"$(stats "$session app cpu-startup" "$work/screen")"
+  read -r a a1 a3 <<<"$(stats "$session bare cpu-startup" "$work/screen")"
+  info_row "start-up CPU ms (bare window)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$(ratio "$m" "$a")"
 
   for i in "${!KEY_NAMES[@]}"; do
     # The i-th switch of each run is this entry's first choosing.

@@ -7,7 +7,8 @@
 //   xprobe app PROGRAM KEYS RETURN_KEY CLICK_X CLICK_Y
 //
 // Prints one "name value" line per figure: milliseconds for times, kB for
-// peak memory (VmHWM).
+// peak memory (VmHWM); cpu-startup is the processor time the program used
+// until its window settled.
 //
 // "Final content" is decided after the fact: the server reports every drawing
 // into the window (the DAMAGE extension), and a step's time is the moment of
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
@@ -235,6 +237,23 @@ long peakRssKb(pid_t pid)
     return -1;
 }
 
+// Processor time the program has used so far, all its threads, in
+// milliseconds: the scheduler's own count in nanoseconds, not clock ticks,
+// so it stays exact on a busy machine where the wall-clock times swell.
+double cpuMs(pid_t pid)
+{
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    double ns = 0;
+    for (const auto &task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu)
+            ns += onCpu;
+    }
+    return error ? -1 : ns / 1e6;
+}
+
 void typeKey(Display *display, const char *name)
 {
     const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name));
@@ -299,6 +318,7 @@ int main(int argc, char *argv[])
         report("mapped", msSince(launched, Clock::now()));
         report("startup", DrawingWatch(display, window, DrawingWatch::Start::JustMapped).settle(launched));
         report("rss-startup", double(peakRssKb(pid)));
+        report("cpu-startup", cpuMs(pid));
     }
 
     if (viewer && window != None) {
