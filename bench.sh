@@ -112,7 +112,7 @@ probe() {
       [ "$program" = pics ] && binary=./build-bench/bench/bare_pictures
       in_session "$session" ./build-bench/bench/xprobe app "$binary" "$KEYS" "$LARGEST_KEY" \
         "${CLICK[@]}" ;;
-  esac | sed "s/^/$session $program /"
+  esac | sed "s/^/$session $program /" || true # a run that fails leaves its figures out
 }
 echo "Start-up, switches and preview under Xvfb $DISPLAY, $RUNS runs of each program," \
   "without and with a session bus ..." >&2
