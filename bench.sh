@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds in release mode, measures every performance target beside its anchor
-# in the same run, and prints one table.
+# in the same run, and prints one table per session setting.
 #
-#   start-up, model switch, preview: timed from outside under our own Xvfb by
-#     bench/xprobe (window mapped, then its pixels settled), the viewer and the
-#     bare Qt window alternating, RUNS times each; medians with the quartiles
+#   start-up, model switches, preview: timed from outside under our own Xvfb
+#     by bench/xprobe (window mapped, then its pixels settled). Three
+#     programs alternate, RUNS times each: the viewer; bench/bare_window (a
+#     bare Qt window with a label and a combo box: the start-up and memory
+#     anchor); bench/bare_pictures (a bare Qt program switching between the
+#     same pictures and opening the chosen one in a new window: the switch and
+#     preview anchor). Medians with the quartiles.
+#   Each run is done twice: with no session bus reachable, and under a
+#     session bus of its own (dbus-run-session), as on a user's desktop.
 #   decode: our decoder (Google Benchmark) and tjbench, file by file, ROUNDS times
 #   memory: peak RSS (VmHWM) of the viewer and of the bare window
 #
-# RUNS=15 and ROUNDS=5 by default; the whole run takes a few minutes.
+# RUNS=15 and ROUNDS=5 by default; the whole run takes about ten minutes.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -18,17 +24,32 @@ RUNS=${RUNS:-15}
 ROUNDS=${ROUNDS:-5}
 # Keys that choose every entry for the first time: typing searches from the
 # entry after the chosen one. Then "c" chooses C65 again, the largest picture,
-# for the preview; CLICK is a point inside the main window's scaled picture.
+# for the preview; CLICK is a point inside the scaled picture, in the viewer
+# and in bare_pictures alike.
 KEYS=aaaccccscx
 KEY_NAMES=(A60 A65 A70 C65 CF62 CX65 CX75 SL65 CFX65-Cable X65-Cable)
+# The entries with the two largest test-point pictures (1324 x 933 and
+# 1584 x 624): where a switch's own work outweighs the key's trip through the
+# server and the flush, and so where the viewer must keep its lead over the
+# bare program. Every switch keeps the absolute ceiling.
+LEAD_KEEPING_SWITCHES=(C65 CX65)
 LARGEST_KEY=c
 CLICK=(500 280)
+SESSIONS=(none bus)
+
+# The targets: ratios to the anchor measured in the same run.
+STARTUP_LIMIT=1.05
+SWITCH_LIMIT=0.50
+SWITCH_CEILING_MS=16
+PREVIEW_LIMIT=0.50
+DECODE_LIMIT=0.95
+RSS_LIMITS=(startup:1.10 switch:1.30 preview:1.40)
 
 ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" libbenchmark-dev libjpeg-turbo-progs \
-  xvfb libx11-dev libxext-dev libxtst-dev libxdamage-dev
+  xvfb libx11-dev libxext-dev libxtst-dev libxdamage-dev dbus
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQUORVIK_BUILD_TESTS=OFF -DQUORVIK_BUILD_TOOLS=OFF -DQUORVIK_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench --target quorvik bench_pictures bare_window xprobe >/dev/null
+cmake --build build-bench --target quorvik bench_pictures bare_window bare_pictures xprobe >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -52,9 +73,8 @@ decode_name() {
     *) echo "decode/$(echo "$1" | tr a-z A-Z)/test-point" ;;
   esac
 }
-echo "Decode and draw figures, $ROUNDS rounds ..." >&2
+echo "Decode figures, $ROUNDS rounds ..." >&2
 for round in $(seq "$ROUNDS"); do
-  bench_pictures '^(draw-.*|decode/.*-Cable/test-point)$'
   for jpg in catalogue/assets/*.jpg; do
     base=$(basename "$jpg" .jpg)
     bench_pictures "^$(decode_name "$base")\$"
@@ -72,17 +92,44 @@ exec 3>&-
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$work/display")"
 
-probe_bare() { ./build-bench/bench/xprobe bare ./build-bench/bench/bare_window | sed 's/^/bare /'; }
-probe_app() {
-  ./build-bench/bench/xprobe app ./build-bench/quorvik "$KEYS" "$LARGEST_KEY" "${CLICK[@]}" 2>/dev/null |
-    sed 's/^/app /'
+# "none": the address of a bus that is not there, so Qt finds no session bus
+# and libdbus does not autolaunch one on the display (which would outlive the
+# run and serve every later program). "bus": a fresh session bus for each
+# program, gone with it.
+in_session() {
+  local session=$1
+  shift
+  case $session in
+    none) DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" "$@" 2>/dev/null ;;
+    bus) dbus-run-session -- "$@" 2>/dev/null ;;
+  esac
 }
-echo "Start-up, switch and preview under Xvfb $DISPLAY, $RUNS runs each ..." >&2
+probe() {
+  local session=$1 program=$2
+  case $program in
+    bare) in_session "$session" ./build-bench/bench/xprobe bare ./build-bench/bench/bare_window ;;
+    pics | app)
+      local binary=./build-bench/quorvik
+      [ "$program" = pics ] && binary=./build-bench/bench/bare_pictures
+      in_session "$session" ./build-bench/bench/xprobe app "$binary" "$KEYS" "$LARGEST_KEY" \
+        "${CLICK[@]}" ;;
+  esac | sed "s/^/$session $program /" || true # a run that fails leaves its figures out
+}
+echo "Start-up, switches and preview under Xvfb $DISPLAY, $RUNS runs of each program," \
+  "without and with a session bus ..." >&2
+programs=(bare pics app)
 for run in $(seq "$RUNS"); do
-  if ((run % 2)); then probe_bare; probe_app; else probe_app; probe_bare; fi >>"$work/screen"
+  # Every order of the programs and of the two settings comes round in turn,
+  # so a slow spell of the machine does not fall on one of them only.
+  for s in 0 1; do
+    session=${SESSIONS[$(((run + s) % 2))]}
+    for p in 0 1 2; do
+      probe "$session" "${programs[$(((run + p) % 3))]}"
+    done
+  done >>"$work/screen"
 done
 
-# --- the table ---------------------------------------------------------------
+# --- the tables --------------------------------------------------------------
 # "median p25 p75" of the values of one figure (failed steps, -1, left out).
 stats() {
   grep "^$1 " "$2" | awk '{ print $NF }' | awk '$1 >= 0' | sort -n | awk '
@@ -91,56 +138,103 @@ stats() {
           printf "%s %s %s\n", v[int((NR + 1) / 2)] / 2 + v[int(NR / 2) + 1] / 2,
                  v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'
 }
-# row NAME MEASURED(median p25 p75) ANCHOR(median p25 p75) RATIO LIMIT MET UNIT
-row() {
-  printf '%-30s %9.2f [%7.2f-%7.2f] %9.2f [%7.2f-%7.2f] %6.2f  %-10s %s\n' "$@"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "nan" || b == "nan" || b == 0) print "nan"; else printf "%.3f", a / b }'; }
+# at_most RATIO LIMIT [VALUE CEILING]: "met" when the ratio (and the value) keep within.
+at_most() {
+  awk -v r="$1" -v l="$2" -v v="${3:-0}" -v c="${4:-0}" 'BEGIN {
+    if (r == "nan" || v == "nan") print "no data"
+    else print (r + 0 <= l + 0 && (c == 0 || v + 0 <= c + 0) ? "met" : "NOT MET") }'
 }
-judge() { awk -v r="$1" -v l="$2" 'BEGIN { print (r <= l ? "met" : "MISSED") }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+at_least() { awk -v r="$1" -v l="$2" 'BEGIN { if (r == "nan") print "no data"; else print (r + 0 >= l + 0 ? "met" : "NOT MET") }'; }
+to_mb() { awk -v k="$1" 'BEGIN { if (k == "nan") print k; else printf "%.2f", k / 1024 }'; }
 
-printf '%-30s %29s %29s %6s  %-10s %s\n' target "measured: median [p25-p75]" \
-  "anchor: median [p25-p75]" ratio limit result
-read -r m m1 m3 <<<"$(stats "app startup" "$work/screen")"
-read -r a a1 a3 <<<"$(stats "bare startup" "$work/screen")"
-r=$(ratio "$m" "$a")
-row "start-up ms (bare window)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" "<=1.10x" "$(judge "$r" 1.10)"
+header() {
+  printf '%-40s %27s %27s %6s  %-13s %s\n' step "viewer: median [p25-p75]" \
+    "anchor: median [p25-p75]" ratio target result
+}
+# row STEP MEASURED(median p25 p75) ANCHOR(median p25 p75) RATIO TARGET RESULT
+row() {
+  printf '%-40s %8.2f [%7.2f-%7.2f] %8.2f [%7.2f-%7.2f] %6.2f  %-13s %s\n' "$@"
+  [ "${*: -1}" = met ] && met=$((met + 1))
+  total=$((total + 1))
+}
 
-for i in "${!KEY_NAMES[@]}"; do
-  name=${KEY_NAMES[$i]}
-  # The i-th switch of each viewer run is this entry's first choosing.
-  awk -v n=$((i + 1)) '$1 == "app" && $2 ~ /^startup$/ { s = 0 }
-                       $1 == "app" && $2 ~ /^switch-/ { if (++s == n) print "x", $3 }' "$work/screen" >"$work/switch"
-  read -r m m1 m3 <<<"$(stats x "$work/switch")"
-  read -r a a1 a3 <<<"$(stats "decode/$name/test-point" "$work/inproc")"
+# A figure without a target, shown beside its anchor.
+info_row() {
+  printf '%-40s %8.2f [%7.2f-%7.2f] %8.2f [%7.2f-%7.2f] %6.2f  %-13s %s\n' "$@" "(none)" "-"
+}
+
+session_table() {
+  local session=$1 m m1 m3 a a1 a3 r
+  read -r m m1 m3 <<<"$(stats "$session app startup" "$work/screen")"
+  read -r a a1 a3 <<<"$(stats "$session bare startup" "$work/screen")"
   r=$(ratio "$m" "$a")
-  verdict=$(awk -v r="$r" -v m="$m" 'BEGIN { print (r <= 1.15 && m <= 16 ? "met" : "MISSED") }')
-  row "switch $name ms (decode)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" "<=1.15x,16" "$verdict"
+  row "start-up ms (bare window)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" "<=${STARTUP_LIMIT}x" \
+    "$(at_most "$r" "$STARTUP_LIMIT")"
+  # The processor time behind it: steadier than the clock on a busy machine.
+  read -r m m1 m3 <<<"$(stats "$session app cpu-startup" "$work/screen")"
+  read -r a a1 a3 <<<"$(stats "$session bare cpu-startup" "$work/screen")"
+  info_row "start-up CPU ms (bare window)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$(ratio "$m" "$a")"
+
+  for i in "${!KEY_NAMES[@]}"; do
+    # The i-th switch of each run is this entry's first choosing.
+    for program in app pics; do
+      awk -v s="$session" -v p="$program" -v n=$((i + 1)) \
+        '$1 == s && $2 == p && $3 == "startup" { k = 0 }
+         $1 == s && $2 == p && $3 ~ /^switch-/ { if (++k == n) print "x", $4 }' \
+        "$work/screen" >"$work/switch-$program"
+    done
+    read -r m m1 m3 <<<"$(stats x "$work/switch-app")"
+    read -r a a1 a3 <<<"$(stats x "$work/switch-pics")"
+    r=$(ratio "$m" "$a")
+    if [[ " ${LEAD_KEEPING_SWITCHES[*]} " == *" ${KEY_NAMES[$i]} "* ]]; then
+      row "switch ${KEY_NAMES[$i]} ms (bare program)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" \
+        "<=${SWITCH_LIMIT}x,${SWITCH_CEILING_MS}ms" "$(at_most "$r" "$SWITCH_LIMIT" "$m" "$SWITCH_CEILING_MS")"
+    else
+      row "switch ${KEY_NAMES[$i]} ms (bare program)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" \
+        "<=${SWITCH_CEILING_MS}ms" "$(at_most 0 0 "$m" "$SWITCH_CEILING_MS")"
+    fi
+  done
+
+  read -r m m1 m3 <<<"$(stats "$session app preview" "$work/screen")"
+  read -r a a1 a3 <<<"$(stats "$session pics preview" "$work/screen")"
+  r=$(ratio "$m" "$a")
+  row "preview C65 ms (bare new window)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" "<=${PREVIEW_LIMIT}x" \
+    "$(at_most "$r" "$PREVIEW_LIMIT")"
+
+  read -r a a1 a3 <<<"$(stats "$session bare rss-startup" "$work/screen")"
+  local stage limit
+  for stage in "${RSS_LIMITS[@]}"; do
+    limit=${stage#*:}
+    read -r m m1 m3 <<<"$(stats "$session app rss-${stage%:*}" "$work/screen")"
+    r=$(ratio "$m" "$a")
+    row "peak RSS MB after ${stage%:*} (bare window)" "$(to_mb "$m")" "$(to_mb "$m1")" "$(to_mb "$m3")" \
+      "$(to_mb "$a")" "$(to_mb "$a1")" "$(to_mb "$a3")" "$r" "<=${limit}x" "$(at_most "$r" "$limit")"
+  done
+}
+
+met=0
+total=0
+for session in "${SESSIONS[@]}"; do
+  echo
+  case $session in
+    none) echo "== Without a session bus (none reachable), $RUNS runs ==" ;;
+    bus) echo "== Under a session bus (dbus-run-session), $RUNS runs ==" ;;
+  esac
+  header
+  session_table "$session"
 done
 
-read -r m m1 m3 <<<"$(stats "app preview" "$work/screen")"
-read -r a a1 a3 <<<"$(stats "draw-natural/largest-test-point" "$work/inproc")"
-allowed=$(awk -v a="$a" 'BEGIN { print a + 2 }')
-r=$(ratio "$m" "$allowed")
-row "preview C65 ms (draw+2)" "$m" "$m1" "$m3" "$allowed" "$(awk -v a="$a1" 'BEGIN { print a + 2 }')" \
-  "$(awk -v a="$a3" 'BEGIN { print a + 2 }')" "$r" "<=1.00x" "$(judge "$r" 1.00)"
-
-# Decode throughput: tjbench's time over ours, so higher is better.
+echo
+echo "== Decode, each JPEG, $ROUNDS rounds: tjbench's time over ours, so higher is better =="
+header | sed 's/viewer: /ours:   /'
 for jpg in catalogue/assets/*.jpg; do
   base=$(basename "$jpg" .jpg)
   read -r m m1 m3 <<<"$(stats "$(decode_name "$base")" "$work/inproc")"
   read -r a a1 a3 <<<"$(stats "tjbench/$base" "$work/inproc")"
   r=$(ratio "$a" "$m")
-  verdict=$(awk -v r="$r" 'BEGIN { print (r >= 0.95 ? "met" : "MISSED") }')
-  row "decode $base ms (tjbench)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" ">=0.95x" "$verdict"
+  row "decode $base ms (tjbench)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" ">=${DECODE_LIMIT}x" \
+    "$(at_least "$r" "$DECODE_LIMIT")"
 done
-
-read -r a a1 a3 <<<"$(stats "bare rss-startup" "$work/screen")"
-for stage in startup:1.10 switch:1.30 preview:1.40; do
-  read -r m m1 m3 <<<"$(stats "app rss-${stage%:*}" "$work/screen")"
-  to_mb() { awk -v k="$1" 'BEGIN { printf "%.2f", k / 1024 }'; }
-  r=$(ratio "$m" "$a")
-  row "peak RSS MB after ${stage%:*}" "$(to_mb "$m")" "$(to_mb "$m1")" "$(to_mb "$m3")" \
-    "$(to_mb "$a")" "$(to_mb "$a1")" "$(to_mb "$a3")" "$r" "<=${stage#*:}x" "$(judge "$r" "${stage#*:}")"
-done
-read -r m m1 m3 <<<"$(stats "draw-scaled/largest-test-point" "$work/inproc")"
-printf '%-30s %9.2f [%7.2f-%7.2f]  (no target)\n' "draw scaled C65 ms" "$m" "$m1" "$m3"
+echo
+echo "$met of $total targets met."

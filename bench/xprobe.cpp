@@ -8,7 +8,8 @@
 //   xprobe app PROGRAM KEYS RETURN_KEY CLICK_X CLICK_Y
 //
 // Prints one "name value" line per figure: milliseconds for times, kB for
-// peak memory (VmHWM).
+// peak memory (VmHWM); cpu-startup is the processor time the program used
+// until its window settled.
 //
 // "Final content" is decided after the fact: the server reports every drawing
 // into the window (the DAMAGE extension), and a step's time is the moment of
@@ -33,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
@@ -65,8 +67,16 @@ public:
     {
         XWindowAttributes attributes;
         XGetWindowAttributes(display, window, &attributes);
+        // Only the part on the screen can be read: a window larger than the
+        // screen (a picture at natural size) is read as far as the screen goes.
+        int left = 0;
+        int top = 0;
+        Window child = None;
+        XTranslateCoordinates(display, window, attributes.root, 0, 0, &left, &top, &child);
+        const int width = std::min(attributes.width, attributes.screen->width - std::max(0, left));
+        const int height = std::min(attributes.height, attributes.screen->height - std::max(0, top));
         m_image = XShmCreateImage(display, attributes.visual, attributes.depth, ZPixmap, nullptr,
-                                  &m_shm, attributes.width, attributes.height);
+                                  &m_shm, std::max(1, width), std::max(1, height));
         m_shm.shmid = shmget(IPC_PRIVATE, m_image->bytes_per_line * m_image->height, IPC_CREAT | 0600);
         m_shm.shmaddr = m_image->data = static_cast<char *>(shmat(m_shm.shmid, nullptr, 0));
         m_shm.readOnly = False;
@@ -228,6 +238,23 @@ long peakRssKb(pid_t pid)
     return -1;
 }
 
+// Processor time the program has used so far, all its threads, in
+// milliseconds: the scheduler's own count in nanoseconds, not clock ticks,
+// so it stays exact on a busy machine where the wall-clock times swell.
+double cpuMs(pid_t pid)
+{
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    double ns = 0;
+    for (const auto &task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu)
+            ns += onCpu;
+    }
+    return error ? -1 : ns / 1e6;
+}
+
 void typeKey(Display *display, const char *name)
 {
     const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name));
@@ -292,6 +319,7 @@ int main(int argc, char *argv[])
         report("mapped", msSince(launched, Clock::now()));
         report("startup", DrawingWatch(display, window, DrawingWatch::Start::JustMapped).settle(launched));
         report("rss-startup", double(peakRssKb(pid)));
+        report("cpu-startup", cpuMs(pid));
     }
 
     if (viewer && window != None) {

@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,11 @@ namespace {
 // Common sans-serif faces have lines about 1.15 times their pixel size.
 constexpr double TypicalLineToPixels = 1.15;
 
-// The line height of each pixel size, measured once.
+// The line height of each pixel size, measured once. Only the first size
+// goes through the font database: finding and setting up a font engine there
+// costs fontconfig's matching each time (about a millisecond here), while a
+// raw font resized from that engine shares its face and its settings and
+// reports the same metrics.
 class LineHeights
 {
 public:
@@ -29,14 +34,29 @@ public:
         const auto known = m_heights.find(pixelSize);
         if (known != m_heights.end())
             return known->second;
-        m_font.setPixelSize(pixelSize);
-        const int height = QFontMetrics(m_font).height();
+        const int height = measure(pixelSize);
         m_heights.emplace(pixelSize, height);
         return height;
     }
 
 private:
+    int measure(int pixelSize)
+    {
+        if (m_base.isValid()) {
+            QRawFont resized = m_base;
+            resized.setPixelSize(pixelSize);
+            // As QFontMetrics::height() adds them: each part rounded.
+            if (resized.isValid())
+                return qRound(resized.ascent()) + qRound(resized.descent());
+        }
+        m_font.setPixelSize(pixelSize);
+        if (!m_base.isValid())
+            m_base = QRawFont::fromFont(m_font);
+        return QFontMetrics(m_font).height();
+    }
+
     QFont m_font;
+    QRawFont m_base;
     std::map<int, int> m_heights;
 };
 

@@ -18,7 +18,7 @@ enum class LineHeightFit {
 
 // The pixel size in [smallest, largest] that gives `font` the line height
 // `lineHeight` by `fit`. Line heights grow with the pixel size, so only the
-// sizes around the answer are measured: every size measured loads a font
-// engine, a few milliseconds at start-up. Answers are remembered for the run.
+// sizes around the answer are measured, and only the first of them through
+// the font database. Answers are remembered for the run.
 int pixelSizeForLineHeight(const QFont &font, int lineHeight, int smallest, int largest,
                            LineHeightFit fit);
