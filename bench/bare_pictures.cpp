@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The switch and preview anchor: what a plain Qt Widgets program does for
 // the same job, with none of the viewer's code. A combo box of the same
 // entries; choosing one decodes its two pictures (libjpeg for JPEG, Qt's
