@@ -43,7 +43,10 @@ HintWindow::HintWindow(QWidget *parent)
 void HintWindow::setSkinData(TbsSkinData *skinData)
 {
     m_skinData = skinData;
-    resize(sizeHint());
+    // With no text yet there is nothing to size, and measuring would set up
+    // the hint's font at start-up for a window that may never show.
+    if (!m_text.isEmpty())
+        resize(sizeHint());
     update();
 }
 

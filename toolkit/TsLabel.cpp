@@ -17,7 +17,7 @@ TsLabel::TsLabel(QWidget *parent) : QLabel(parent)
 void TsLabel::setText(const QString &text)
 {
     QLabel::setText(text);
-    fitToText();
+    fitToTextWhenPolished();
 }
 
 void TsLabel::setTextColor(const QColor &color)
@@ -31,11 +31,29 @@ void TsLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
+        fitToTextWhenPolished();
+}
+
+bool TsLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish && m_fitPending)
         fitToText();
+    return QLabel::event(event);
+}
+
+// Measuring sets up the font's engine; a label in a window that starts hidden
+// waits until it is first shown (polished), and is sized before it is drawn.
+void TsLabel::fitToTextWhenPolished()
+{
+    if (testAttribute(Qt::WA_WState_Polished))
+        fitToText();
+    else
+        m_fitPending = true;
 }
 
 void TsLabel::fitToText()
 {
+    m_fitPending = false;
     const QFontMetrics metrics(font());
     resize(metrics.horizontalAdvance(text()), metrics.height());
 }

@@ -4,7 +4,8 @@
 #include <QLabel>
 
 // A plain label that sizes itself to its text, keeping its left and top, and
-// fills its whole rectangle with the button-face colour before the text.
+// fills its whole rectangle with the button-face colour before the text. It
+// takes its size when it is first shown, before it is drawn.
 class TsLabel : public QLabel
 {
     Q_OBJECT
@@ -15,8 +16,12 @@ public:
     void setTextColor(const QColor &color);
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void fitToTextWhenPolished();
     void fitToText();
+
+    bool m_fitPending = false;
 };

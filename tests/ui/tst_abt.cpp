@@ -89,11 +89,11 @@ private slots:
         QCOMPARE(label->parentWidget(), about->bsSkinPanel1);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->pos(), place);
+        about->show();
         const QFontMetrics metrics(label->font());
         QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
         QCOMPARE(label->font().bold(), contact);
         QCOMPARE(label->font().underline(), !contact);
-        about->show();
         const QImage grabbed = const_cast<TsLabel *>(label)->grab().toImage();
         if (contact) {
             int blue = 0;
