@@ -44,15 +44,22 @@ void WindowSet::followMainWindowState(Qt::WindowStates oldState, Qt::WindowState
     if (isMinimised && !wasMinimised) {
         m_minimisedWithMain.clear();
         for (QWidget *window : {static_cast<QWidget *>(Form2), static_cast<QWidget *>(about)}) {
-            if (window && window->isVisible() && !window->isMinimized()) {
-                window->showMinimized();
+            // Some window managers minimise a window's transients along with
+            // it, and may have done so already; they come back with it all the same.
+            if (window && window->isVisible()) {
+                if (!window->isMinimized())
+                    window->showMinimized();
                 m_minimisedWithMain.emplace_back(window);
             }
         }
     } else if (wasMinimised && !isMinimised) {
         for (const QPointer<QWidget> &window : m_minimisedWithMain) {
-            if (window && window->isMinimized())
+            // Mapped again, mutter still shows a window minimised until it is
+            // activated; they come up above the main window, as they were.
+            if (window && window->isMinimized()) {
                 window->showNormal();
+                window->activateWindow();
+            }
         }
         m_minimisedWithMain.clear();
     }
