@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/WindowCloseKey.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/WindowFrame.h"
 
 #include "toolkit/X11FrameExtents.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two monitors side by side (1024 x 768 on the left, 1280 x 1024 on the
 // right): the preview and the about window come up centred on the monitor
 // that holds the main window, never across the seam.
