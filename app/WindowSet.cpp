@@ -5,6 +5,7 @@
 #include "ui/Unit2.h"
 #include "ui/abt.h"
 #include "ui/WindowShow.h"
+#include "toolkit/TbsBusinessSkinForm.h"
 
 WindowSet::WindowSet()
 {
@@ -16,6 +17,11 @@ WindowSet::WindowSet()
     Form2->setAttribute(Qt::WA_QuitOnClose, false);
     about = new Tabout(Form1);
     about->setAttribute(Qt::WA_QuitOnClose, false);
+
+    QObject::connect(Form1->bsBusinessSkinForm1, &TbsBusinessSkinForm::windowStateChanged, Form1,
+                     [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                         followMainWindowState(oldState, newState);
+                     });
 }
 
 WindowSet::~WindowSet()
@@ -28,4 +34,34 @@ WindowSet::~WindowSet()
 void WindowSet::showMainWindow()
 {
     showWindow(Form1);
+}
+
+// The program minimises as a whole: the open secondary windows go with the
+// main window and come back with it; hidden ones stay hidden.
+void WindowSet::followMainWindowState(Qt::WindowStates oldState, Qt::WindowStates newState)
+{
+    const bool wasMinimised = oldState & Qt::WindowMinimized;
+    const bool isMinimised = newState & Qt::WindowMinimized;
+    if (isMinimised && !wasMinimised) {
+        m_minimisedWithMain.clear();
+        for (QWidget *window : {static_cast<QWidget *>(Form2), static_cast<QWidget *>(about)}) {
+            // Some window managers minimise a window's transients along with
+            // it, and may have done so already; they come back with it all the same.
+            if (window && window->isVisible()) {
+                if (!window->isMinimized())
+                    window->showMinimized();
+                m_minimisedWithMain.emplace_back(window);
+            }
+        }
+    } else if (wasMinimised && !isMinimised) {
+        for (const QPointer<QWidget> &window : m_minimisedWithMain) {
+            // Mapped again, mutter still shows a window minimised until it is
+            // activated; they come up above the main window, as they were.
+            if (window && window->isMinimized()) {
+                window->showNormal();
+                window->activateWindow();
+            }
+        }
+        m_minimisedWithMain.clear();
+    }
 }
