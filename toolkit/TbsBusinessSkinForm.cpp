@@ -10,6 +10,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 constexpr int OpaqueAlpha = 255;
 }
@@ -69,6 +71,12 @@ void TbsBusinessSkinForm::setSkinData(TbsSkinData *skinData)
     m_frame->setSkinData(skinData);
     m_systemMenu->setSkinData(skinData);
     onLookChanged();
+}
+
+void TbsBusinessSkinForm::setWindowSystem(std::shared_ptr<FrameWidget::WindowSystem> windowSystem)
+{
+    if (m_frame)
+        m_frame->setWindowSystem(std::move(windowSystem));
 }
 
 QWidget *TbsBusinessSkinForm::clientArea() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/FrameWidget.h"
 #include "toolkit/SkinLook.h"
 
 #include <QObject>
@@ -9,7 +10,6 @@
 #include <optional>
 
 class QWidget;
-class FrameWidget;
 class SystemMenu;
 class TbsSkinData;
 
@@ -32,6 +32,9 @@ public:
     ~TbsBusinessSkinForm() override;
 
     void setSkinData(TbsSkinData *skinData);
+    // Who carries out caption drags and border drags; the platform's window
+    // system unless told otherwise. No effect with FrameStyle::None.
+    void setWindowSystem(std::shared_ptr<FrameWidget::WindowSystem> windowSystem);
 
     // Where the window's controls go: inside the frame (the form itself with
     // FrameStyle::None).
