@@ -27,19 +27,17 @@ while [ $# -gt 0 ]; do
 done
 [ ${#desktops[@]} -gt 0 ] || desktops=(none openbox mutter kwin xfwm4 sway weston)
 
+# Given a program, it runs inside the suite, which installed what it needs.
 if [ -z "$PROGRAM" ]; then
-  # QUORVIK_DESKTOPS_NO_INSTALL: set by the suite, which installed everything already.
-  if [ -z "${QUORVIK_DESKTOPS_NO_INSTALL:-}" ]; then
-    ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_TEST_PACKAGES[@]}" \
-                    "${QUORVIK_DESKTOP_PACKAGES[@]}"
-  fi
+  ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_TEST_PACKAGES[@]}" \
+                  "${QUORVIK_DESKTOP_PACKAGES[@]}"
   [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DQUORVIK_WERROR=ON \
                                     -DQUORVIK_BUILD_TESTS=ON >/dev/null
   cmake --build build -j 2 --target quorvik windowplaces >/dev/null || exit 1
   PROGRAM=$root/build/quorvik
   PLACES_TOOL=$root/build/tests/desktops/windowplaces
 fi
-PLACES=$("$PLACES_TOOL") || { echo "windowplaces failed" >&2; exit 1; }
+PLACES=$("$PLACES_TOOL" 2>/dev/null) || { echo "windowplaces failed" >&2; exit 1; }
 
 work=$(mktemp -d /tmp/quorvik-desktops.XXXXXX)
 chmod 755 "$work"
@@ -57,6 +55,7 @@ result() {
     failures=$((failures + 1))
   fi
   printf '%-8s %-20s %-12s %s\n' "$DESKTOP" "$1" "$outcome" "$3"
+  [ -n "${QUORVIK_DESKTOPS_TIMES:-}" ] && echo "  at $SECONDS s"
   printf '%s\t%s\t%s\t%s\n' "$DESKTOP" "$1" "$outcome" "$3" >>"$rows"
 }
 
@@ -121,8 +120,6 @@ run_x11_desktop() {
     result desktop n/a "$WM did not start here: $(tail -1 "$work/wm.log" 2>/dev/null)"
     stop_all; return
   fi
-  QT_QPA_PLATFORM=xcb "$PROGRAM" >"$work/program.log" 2>&1 </dev/null &
-  APP=$!; pids+=($APP)
   run_x11_checks
   stop_all
 }

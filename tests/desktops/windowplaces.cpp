@@ -31,6 +31,8 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TForm1 form;
+    form.show(); // the frame lays itself out when the window is shown
+    QApplication::processEvents();
     QTextStream out(stdout);
     const QRect frame = form.rect();
     const QRect closeButton =

@@ -44,14 +44,14 @@ eventually() {
 }
 not() { ! "$@"; }
 
-window_named() { timeout 5 xdotool search --sync --pid "$APP" --name "$1" 2>/dev/null | head -1; }
+window_named() { timeout 5 xdotool search --all --sync --pid "$APP" --name "$1" 2>/dev/null | head -1; }
 
 # Clicks at a point inside a window (window coordinates of its client area).
 click_in() {
   local x y
   read -r x y _ < <(client_geometry "$1")
   xdotool mousemove $((x + $2)) $((y + $3)) sleep 0.15 click "${4:-1}"
-  sleep 0.4
+  sleep 0.3
 }
 
 # Presses at a point of a window and drags by (dx, dy) in ten steps.
@@ -64,7 +64,7 @@ drag_in() {
     cmd+=(mousemove $((x + $4 * i / 10)) $((y + $5 * i / 10)) sleep 0.04)
   done
   xdotool "${cmd[@]}" mouseup 1
-  sleep 0.6
+  sleep 0.4
 }
 
 # Gives a window the keyboard: through the window manager when there is one.
@@ -131,7 +131,8 @@ choose_model() {
 open_preview() {
   click_in "$MAIN" $PICTURE
   PREVIEW=$(window_named 'Preview')
-  [ -n "$PREVIEW" ] && eventually is_viewable "$PREVIEW" && sleep 0.6
+  # A window manager may still correct the place just after mapping.
+  [ -n "$PREVIEW" ] && eventually is_viewable "$PREVIEW" && sleep 0.4
 }
 
 close_preview() {
@@ -178,7 +179,7 @@ check_about_focus() {
     result "about takes focus" pass "Enter right after it opened hid it"
   else
     result "about takes focus" fail "Enter right after it opened did not hide it"
-    xdotool key --window "$ABOUTWIN" Return; sleep 0.3
+    close_about
   fi
 }
 
@@ -208,6 +209,14 @@ check_stacking() {
   else
     result stacking fail "about at $about_i, the main window at $main_i after activating it"
   fi
+  close_about
+}
+
+close_about() {
+  is_viewable "$ABOUTWIN" || return 0
+  focus_window "$ABOUTWIN"
+  xdotool key Return
+  eventually not is_viewable "$ABOUTWIN"
 }
 
 check_alt_f4_about() {
@@ -216,10 +225,10 @@ check_alt_f4_about() {
   xdotool key alt+F4
   sleep 0.8
   if ! program_alive; then
-    result "Alt+F4 in about" fail "the program ended"; return 1
+    result "Alt+F4 in about" fail "the program ended"; return
   elif is_viewable "$ABOUTWIN"; then
     result "Alt+F4 in about" fail "the about window stayed"
-    xdotool key --window "$ABOUTWIN" Return; sleep 0.3
+    close_about
   else
     result "Alt+F4 in about" pass "only the about window hid"
   fi
@@ -231,7 +240,7 @@ check_alt_f4_preview() {
   xdotool key alt+F4
   sleep 0.8
   if ! program_alive; then
-    result "Alt+F4 in preview" fail "the program ended"; return 1
+    result "Alt+F4 in preview" fail "the program ended"; return
   elif is_viewable "$PREVIEW"; then
     result "Alt+F4 in preview" fail "the preview stayed"; close_preview
   else
@@ -259,7 +268,7 @@ check_minimise() {
   detail+="; restored: main $(wm_state "$MAIN"), preview $(wm_state "$PREVIEW"), about $(wm_state "$ABOUTWIN")"
   if [ $gone = 1 ] && [ $back = 1 ]; then result minimise pass "$detail"
   else result minimise fail "$detail"; fi
-  is_viewable "$ABOUTWIN" && { focus_window "$ABOUTWIN"; xdotool key Return; sleep 0.3; }
+  close_about
   close_preview
 }
 
@@ -273,25 +282,38 @@ check_alt_f4_main() {
   fi
 }
 
-run_x11_checks() {
+start_program() {
+  QT_QPA_PLATFORM=xcb "$PROGRAM" >>"$work/program.log" 2>&1 </dev/null &
+  APP=$!; pids+=($APP)
   MAIN=$(window_named '^Quorvik')
-  if [ -z "$MAIN" ] || ! eventually is_viewable "$MAIN"; then
-    result start fail "the main window did not come up"
-    return
-  fi
-  sleep 0.5
+  [ -n "$MAIN" ] && eventually is_viewable "$MAIN" && sleep 0.3
+}
+
+# A check that ended the program by mistake must not take the others with it.
+ensure_running() {
+  program_alive || start_program
+}
+
+run_x11_checks() {
   SIZE=$(place_of size); CAPTION=$(place_of caption); CORNER=$(place_of corner)
   MINIMIZE=$(place_of minimize); PICTURE=$(place_of picture); ABOUT=$(place_of about)
   SELECTOR=$(place_of selector); ROLLED_HEIGHT=$(place_of rolledup | cut -d' ' -f2)
+  if ! start_program; then
+    result start fail "the main window did not come up"
+    return
+  fi
   check_move
   check_resize
   check_rollup
-  choose_model 4; check_preview "C65 (capped)" 1324 933
-  choose_model 4; check_preview "SL65" 242 281
+  # The preview is centred on its first showing only, so each picture gets a
+  # fresh program.
+  choose_model 8; check_preview SL65 242 281
   check_about_focus
   check_stacking
-  check_alt_f4_about || return
-  check_alt_f4_preview || return
+  check_alt_f4_preview; ensure_running
+  check_alt_f4_about; ensure_running
   check_minimise
   check_alt_f4_main
+  start_program || return
+  choose_model 4; check_preview "C65 (capped)" 1324 933
 }

@@ -55,7 +55,7 @@ struct Framed
 class RecordingWindowSystem : public FrameWidget::WindowSystem
 {
 public:
-    explicit RecordingWindowSystem(bool accepts) : accepts(accepts) {}
+    explicit RecordingWindowSystem(bool accepting) : accepts(accepting) {}
     bool startMove(QWindow *window) override
     {
         moves << window;
