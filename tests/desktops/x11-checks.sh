@@ -54,14 +54,16 @@ click_in() {
   sleep 0.3
 }
 
-# Presses at a point of a window and drags by (dx, dy) in ten steps.
+# Presses at a point of a window and drags by (dx, dy) in small steps, as a
+# hand would: a window manager may wait for a few pixels of its own before it
+# follows, and coarse steps would make that look like a lag.
 drag_in() {
-  local x y i cmd
+  local x y i cmd steps=30
   read -r x y _ < <(client_geometry "$1")
   x=$((x + $2)); y=$((y + $3))
   cmd=(mousemove "$x" "$y" sleep 0.2 mousedown 1 sleep 0.15)
-  for i in $(seq 10); do
-    cmd+=(mousemove $((x + $4 * i / 10)) $((y + $5 * i / 10)) sleep 0.04)
+  for i in $(seq $steps); do
+    cmd+=(mousemove $((x + $4 * i / steps)) $((y + $5 * i / steps)) sleep 0.015)
   done
   xdotool "${cmd[@]}" mouseup 1
   sleep 0.4
@@ -87,6 +89,8 @@ check_move() {
   else
     result move fail "moved by ($dx, $dy) for a drag of (120, 80), size ${w0}x$h0 -> ${w1}x$h1"
   fi
+  # Back to where it was, so the windows opened later do not cover its controls.
+  xdotool windowmove "$MAIN" "$x0" "$y0"; sleep 0.3
 }
 
 check_resize() {
@@ -286,7 +290,15 @@ start_program() {
   QT_QPA_PLATFORM=xcb "$PROGRAM" >>"$work/program.log" 2>&1 </dev/null &
   APP=$!; pids+=($APP)
   MAIN=$(window_named '^Quorvik')
-  [ -n "$MAIN" ] && eventually is_viewable "$MAIN" && sleep 0.3
+  [ -n "$MAIN" ] && eventually is_viewable "$MAIN" || return 1
+  # A window manager still busy taking the window in may drop a move
+  # request (mutter did): wait until it has made the window active.
+  [ "$WM" = none ] || eventually is_active "$MAIN"
+  sleep 0.3
+}
+
+is_active() {
+  [ $(($(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# //p' | cut -d, -f1))) = $(($1)) ]
 }
 
 # A check that ended the program by mistake must not take the others with it.
