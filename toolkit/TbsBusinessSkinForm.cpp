@@ -117,6 +117,7 @@ void TbsBusinessSkinForm::restore()
         return;
     m_rolledUp = false;
     m_form->setMinimumHeight(m_unrolledMinimumHeight);
+    keepFrameMinimum();
     m_form->resize(m_form->width(), m_unrolledHeight);
     m_frame->setResizable(true);
     layoutFrame();
@@ -190,6 +191,13 @@ void TbsBusinessSkinForm::layoutFrame()
         m_client->setGeometry(m_frame->frameLayout().clientRect());
 }
 
+// The window manager resizes by the window's size hints, not by the frame's
+// rules, so the frame's minimum goes into the window's own.
+void TbsBusinessSkinForm::keepFrameMinimum()
+{
+    m_form->setMinimumSize(m_form->minimumSize().expandedTo(m_frame->frameLayout().minimumSize()));
+}
+
 void TbsBusinessSkinForm::onCaptionButton(SkinLook::CaptionButton button)
 {
     switch (button) {
@@ -217,6 +225,8 @@ void TbsBusinessSkinForm::onLookChanged()
     QPalette clientPalette = m_client->palette();
     clientPalette.setColor(QPalette::Window, m_frame->look().faceColor());
     m_client->setPalette(clientPalette);
+    if (!m_rolledUp)
+        keepFrameMinimum();
     layoutFrame();
     m_frame->update();
 }

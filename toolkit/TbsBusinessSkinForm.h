@@ -60,6 +60,7 @@ protected:
 private:
     void buildFrame();
     void layoutFrame();
+    void keepFrameMinimum();
     void onCaptionButton(SkinLook::CaptionButton button);
     void onLookChanged();
 

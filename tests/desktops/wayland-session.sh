@@ -103,9 +103,65 @@ if [ "$hr" = "$rolled" ] && [ "$hb" = "$h2" ]; then
 else
   row roll-up fail "height $h2 -> $hr -> $hb (caption bar: $rolled)"
 fi
-why="not driven on Wayland here: the compositor places windows, and the checks read X11 properties"
-for check in "preview C65 (capped)" "preview SL65" "about takes focus" stacking \
-             "Alt+F4 in about" "Alt+F4 in preview" minimise "Alt+F4 in main"; do
-  row "$check" n/a "$why"
+# The program's other windows, by the start of their captions.
+node() { # name-prefix -> x y width height
+  swaymsg -t get_tree | jq -r '[.. | objects | select(.pid? == '"$app"' and .name? != null
+      and (.name | startswith("'"$1"'")) and .visible == true)][0]
+    | if . == null then "" else "\(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y) \(.window_rect.width) \(.window_rect.height)" end'
+}
+click_at() { # window-x window-y (in the main window)
+  local x y; read -r x y _ < <(place)
+  printf 'abs %d %d\nsleep 150\nclick\nsleep 400\n' $((x + $1)) $((y + $2)) | "$wlpointer"
+}
+read -r px py < <(place_of picture)
+read -r sx sy < <(place_of selector)
+output_w=1280 output_h=800
+
+# On Wayland the compositor places the preview; its size must still fit the output.
+check_preview() { # entry natural-width natural-height
+  local ex ey; read -r ex ey < <(place_of "entry_$1")
+  click_at "$sx" "$sy"; click_at "$ex" "$ey"; click_at "$px" "$py"
+  sleep 0.5
+  local x y w h; read -r x y w h < <(node Rera)
+  if [ -z "$w" ]; then row "preview $1" fail "no preview window came up"; return; fi
+  local what="preview ${w}x$h+$x+$y on a ${output_w}x$output_h output"
+  local capped=0; { [ "$2" -gt $output_w ] || [ "$3" -gt $output_h ]; } && capped=1
+  if [ $capped = 1 ] && [ "$w" = $output_w ] && [ "$h" = $output_h ]; then
+    row "preview $1 (capped)" pass "$what; the place is the compositor's"
+  elif [ $capped = 0 ] && [ "$w" -ge "$2" ] && [ "$h" -ge "$3" ] \
+       && [ $((x + w)) -le $output_w ] && [ $((y + h)) -le $output_h ]; then
+    row "preview $1" pass "$what; the place is the compositor's"
+  else
+    row "preview $1$([ $capped = 1 ] && echo ' (capped)')" fail "$what"
+  fi
+  printf 'abs %d %d\nsleep 150\nclick\nsleep 400\n' $((x + w / 2)) $((y + h / 2)) | "$wlpointer"
+}
+check_preview SL65 242 281
+check_preview C65 1324 933
+
+# sway stacks floating windows in the order of its workspace's list, the last on top.
+floating_index() {
+  swaymsg -t get_tree | jq -r '[.. | objects | select(.type? == "workspace" and .name != "__i3_scratch")
+      | .floating_nodes[]] | map(.name) | index(map(select(startswith("'"$1"'")))[0])'
+}
+read -r ax ay < <(place_of about)
+click_at "$ax" "$ay"
+sleep 0.3
+if [ -z "$(node about)" ]; then
+  row stacking fail "no about window came up"
+else
+  click_at "$cx" "$cy"
+  main_i=$(floating_index Quorvik); about_i=$(floating_index about)
+  if [ "$about_i" != null ] && [ "$main_i" != null ] && [ "$about_i" -gt "$main_i" ]; then
+    row stacking pass "about at $about_i above the main window at $main_i after activating it"
+  else
+    row stacking fail "about at $about_i, the main window at $main_i after activating it"
+  fi
+fi
+
+nokeys="the headless seat has no keyboard; wlpointer drives only a pointer"
+for check in "about takes focus" "Alt+F4 in about" "Alt+F4 in preview" "Alt+F4 in main"; do
+  row "$check" n/a "$nokeys"
 done
+row minimise n/a "sway has no minimised state"
 exec 9>&-

@@ -9,6 +9,7 @@
 #include "toolkit/TImage.h"
 #include "ui/Unit1.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTextStream>
 
@@ -48,6 +49,17 @@ int main(int argc, char *argv[])
     print(out, "picture", centreOf(form.Image1, &form));
     print(out, "about", centreOf(form.bsSkinButton1, &form));
     print(out, "selector", centreOf(form.model1, &form));
+    // Entries of the open selector list, for choosing with a pointer alone
+    // (a headless Wayland seat has no keyboard).
+    form.model1->showPopup();
+    QApplication::processEvents();
+    const QAbstractItemView *list = form.model1->view();
+    for (const char *entry : {"C65", "SL65"}) {
+        const QModelIndex index = list->model()->index(form.model1->findText(entry), 0);
+        const QPoint global = list->viewport()->mapToGlobal(list->visualRect(index).center());
+        print(out, QByteArray("entry_").append(entry).constData(), global - form.mapToGlobal(QPoint()));
+    }
+    form.model1->hidePopup();
     form.bsBusinessSkinForm1->rollUp();
     print(out, "rolledup", QPoint(form.width(), form.height()));
     return 0;

@@ -520,6 +520,21 @@ private slots:
         QVERIFY(framed.frame->captionButtonRect(Button::Close).right() < minimum.width());
     }
 
+    void windowManagerResizesNoSmallerThanTheFrameAllows()
+    {
+        Framed framed;
+        framed.form->setMinimumHeight(200);
+        QVERIFY(framed.showActive());
+        const QSize minimum = FrameLayout(framed.look(), framed.form->size()).minimumSize();
+        // What a window manager honouring the window's size hints can do.
+        framed.form->resize(1, 1);
+        QCOMPARE(framed.form->size(), QSize(minimum.width(), 200));
+        framed.frame->rollUp();
+        framed.frame->restore();
+        framed.form->resize(1, 1);
+        QCOMPARE(framed.form->size(), QSize(minimum.width(), 200));
+    }
+
     void noResizeWhileRolledUp_data()
     {
         QTest::addColumn<bool>("windowManager");
