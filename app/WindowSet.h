@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
 // The program's three windows: created hidden in a fixed order (the main
 // window, the preview, the about window), reachable through the global
 // references Form1, Form2 and about, and destroyed in the reverse order.
@@ -13,4 +18,11 @@ public:
 
     // Shows only the main window, at its designed place, as the active window.
     void showMainWindow();
+
+private:
+    void followMainWindowState(Qt::WindowStates oldState, Qt::WindowStates newState);
+
+    // The secondary windows that were open when the main window was
+    // minimised, to come back with it.
+    std::vector<QPointer<QWidget>> m_minimisedWithMain;
 };

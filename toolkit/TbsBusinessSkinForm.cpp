@@ -5,9 +5,10 @@
 #include "toolkit/SystemMenu.h"
 #include "toolkit/TbsCompressedStoredSkin.h"
 #include "toolkit/TbsSkinData.h"
+#include "toolkit/WindowCloseKey.h"
 
 #include <QEvent>
-#include <QShortcut>
+#include <QWindowStateChangeEvent>
 #include <QWidget>
 
 #include <utility>
@@ -20,6 +21,8 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(QWidget *form, FrameStyle style)
     : QObject(form), m_form(form), m_style(style)
 {
     form->installEventFilter(this);
+    // Qt does nothing with Alt+F4 by itself when there is no window manager.
+    WindowCloseKey::install(form);
     if (style == FrameStyle::None) {
         m_client = form;
         return;
@@ -49,11 +52,6 @@ void TbsBusinessSkinForm::buildFrame()
     connect(m_frame, &FrameWidget::buttonClicked, this, &TbsBusinessSkinForm::onCaptionButton);
     connect(m_frame, &FrameWidget::captionDoubleClicked, this, &TbsBusinessSkinForm::toggleRollUp);
     connect(m_frame, &FrameWidget::systemMenuRequested, this, &TbsBusinessSkinForm::showSystemMenu);
-
-    // Qt does nothing with Alt+F4 by itself when there is no window manager.
-    auto *closeShortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), m_form);
-    closeShortcut->setContext(Qt::WindowShortcut);
-    connect(closeShortcut, &QShortcut::activated, m_form, &QWidget::close);
 
     FrameAltKeyFilter::installOnce();
     onLookChanged();
@@ -162,6 +160,10 @@ bool TbsBusinessSkinForm::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Resize:
         layoutFrame();
+        break;
+    case QEvent::WindowStateChange:
+        emit windowStateChanged(static_cast<QWindowStateChangeEvent *>(event)->oldState(),
+                                m_form->windowState());
         break;
     case QEvent::WindowTitleChange:
     case QEvent::ActivationChange:

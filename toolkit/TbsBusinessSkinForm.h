@@ -19,7 +19,8 @@ class TbsSkinData;
 // at the right), a border that resizes the window, moving by dragging the
 // caption, roll-up by the button or a double-click on the caption, and the
 // skinned system menu (right click on the caption or the menu button).
-// Alt and Alt+letter are swallowed; Alt+F4 closes the window.
+// Alt and Alt+letter are swallowed; Alt+F4 closes the window while it holds
+// the keyboard focus.
 // With FrameStyle::None the window keeps whatever frame it has and the
 // component only applies the translucency.
 class TbsBusinessSkinForm : public QObject
@@ -53,6 +54,12 @@ public:
     // Where a caption button sits, in the window's coordinates; empty with
     // FrameStyle::None.
     QRect captionButtonRect(SkinLook::CaptionButton button) const;
+
+signals:
+    // The window was minimised, restored, maximised: by its own buttons and
+    // menu or by the window manager. Whoever owns other windows that belong
+    // with this one can let them follow.
+    void windowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

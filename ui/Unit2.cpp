@@ -4,6 +4,9 @@
 #include "toolkit/TVrLabel.h"
 #include "toolkit/TbsSkinHint.h"
 #include "toolkit/TbsSkinPanel.h"
+#include "toolkit/WindowCloseKey.h"
+#include "toolkit/WindowFrame.h"
+#include "ui/DragPanner.h"
 #include "ui/Unit1.h"
 #include "ui/WindowPlacement.h"
 
@@ -23,6 +26,10 @@ namespace {
 const QSize DesignedOuterSize(544, 375);
 const QPoint PanelPlace(8, 24);
 const QPoint PicturePlace(8, 5);
+// After the first showing with an estimated frame, how often and how long
+// the window asks again for the real one.
+constexpr std::chrono::milliseconds FrameCheckInterval{20};
+constexpr int FrameChecks = 100;
 
 } // namespace
 
@@ -65,6 +72,12 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window)
 
     connect(Image1, &TImage::mouseMoved, this, &TForm2::Image1MouseMove);
     connect(Image1, &TImage::clicked, this, &TForm2::Image1Click);
+    new DragPanner(Image1, m_scrollArea);
+
+    WindowCloseKey::install(this);
+    m_frameQuery = WindowFrame::expected;
+    m_frameCheck.setInterval(FrameCheckInterval);
+    connect(&m_frameCheck, &QTimer::timeout, this, &TForm2::correctPlaceOnceFrameIsKnown);
 
     resize(DesignedOuterSize);
 }
@@ -82,6 +95,7 @@ TForm2::~TForm2()
 void TForm2::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
+        learnFrame();
         FormShow();
         centreOnFirstShowing();
     }
@@ -90,12 +104,51 @@ void TForm2::setVisible(bool visible)
     // shown; handled after the first paint, they painted the bars again.
     if (visible)
         QCoreApplication::sendPostedEvents(m_scrollArea);
+    if (visible && m_estimatedPlace && !m_frameCheck.isActive()) {
+        m_frameChecksLeft = FrameChecks;
+        m_frameCheck.start();
+    }
+}
+
+void TForm2::setFrameQuery(FrameQuery query)
+{
+    m_frameQuery = std::move(query);
+}
+
+// The frame is asked for once, before the first mapping, so the first size
+// and place already allow for it; the native window must exist for that.
+void TForm2::learnFrame()
+{
+    if (m_frame || !m_frameQuery)
+        return;
+    winId();
+    m_frame = m_frameQuery(windowHandle(), FrameAnswerWait);
+}
+
+// The window manager told the frame only after the window was mapped: size
+// and centre again with the real frame, unless the user has moved it since.
+void TForm2::correctPlaceOnceFrameIsKnown()
+{
+    if (!isVisible() || --m_frameChecksLeft < 0 || !m_estimatedPlace || geometry().topLeft() != *m_estimatedPlace) {
+        m_frameCheck.stop();
+        m_estimatedPlace.reset();
+        return;
+    }
+    m_frame = m_frameQuery(windowHandle(), std::chrono::milliseconds(0));
+    if (!m_frame)
+        return;
+    m_frameCheck.stop();
+    m_estimatedPlace.reset();
+    fitToPicture();
+    placeCentred(hostScreen()->availableGeometry());
 }
 
 void TForm2::FormShow()
 {
-    const QString title = Form1 ? Form1->VrLabel1->text() : QString();
-    setWindowTitle(CaptionPrefix + title + QStringLiteral(" ]"));
+    // The hint names the picture shown here, also after the main window has
+    // moved on to another model.
+    m_shownTitle = Form1 ? Form1->VrLabel1->text() : QString();
+    setWindowTitle(CaptionPrefix + m_shownTitle + QStringLiteral(" ]"));
     if (Form1)
         Image1->setPicture(Form1->Image1->picture());
     Image1->setAutoSize(true);
@@ -114,11 +167,8 @@ void TForm2::fitToPicture()
     m_canvas->resize(content);
 
     QSize client = content;
-    if (const QScreen *screen = this->screen()) {
-        const QMargins frame = frameAllowance();
-        const QSize room = screen->availableGeometry().size().shrunkBy(frame);
-        client = client.boundedTo(room);
-    }
+    if (const QScreen *screen = hostScreen())
+        client = client.boundedTo(screen->availableGeometry().size().shrunkBy(frameAllowance()));
     resize(client);
     m_scrollArea->setGeometry(rect());
 }
@@ -128,16 +178,35 @@ void TForm2::centreOnFirstShowing()
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const QScreen *screen = hostScreen();
+    // Where the compositor alone places windows, it centres or tiles them.
+    if (!screen || !WindowFrame::clientPlacesWindows())
         return;
-    move(centredIn(screen->availableGeometry(), size().grownBy(frameAllowance())));
+    placeCentred(screen->availableGeometry());
+    if (!m_frame)
+        m_estimatedPlace = geometry().topLeft();
+}
+
+// The client area is placed inside the frame, not the frame itself: Qt does
+// not know the frame of a window that was never mapped, so a frame position
+// would be taken for the client's, and window managers place a client that
+// asks for a position exactly there.
+void TForm2::placeCentred(const QRect &area)
+{
+    const QMargins frame = frameAllowance();
+    const QPoint frameCorner = centredIn(area, size().grownBy(frame));
+    setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), size()));
 }
 
 QMargins TForm2::frameAllowance() const
 {
-    const QMargins known = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    return known.isNull() ? AssumedFrame : known;
+    return m_frame.value_or(AssumedFrame);
+}
+
+// The preview comes up on the monitor that holds the main window.
+QScreen *TForm2::hostScreen() const
+{
+    return screenHolding(Form1);
 }
 
 void TForm2::resizeEvent(QResizeEvent *event)
@@ -178,8 +247,7 @@ bool TForm2::scrollByKey(int key)
 
 void TForm2::Image1MouseMove()
 {
-    const QString title = Form1 ? Form1->VrLabel1->text() : QString();
-    Image1->setToolTip(title + QStringLiteral(" [ Click to Close ]"));
+    Image1->setToolTip(m_shownTitle + QStringLiteral(" [ Click to Close ]"));
 }
 
 void TForm2::Image1Click()
@@ -192,20 +260,27 @@ void TForm2::FormClick()
     close();
 }
 
+// The window's own background is where no control lies. A press or release
+// that a control left unhandled reaches the background too, at a place over
+// that control, so it is no background click.
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        m_backgroundPressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        const auto *widget = static_cast<QWidget *>(watched);
-        const bool click = m_backgroundPressed && mouse->button() == Qt::LeftButton
-                           && widget->rect().contains(mouse->position().toPoint());
-        m_backgroundPressed = false;
-        if (click) {
-            FormClick();
-            return true;
-        }
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    auto *widget = static_cast<QWidget *>(watched);
+    const QPoint at = mouse->position().toPoint();
+    const bool onBackground = mouse->button() == Qt::LeftButton && widget->rect().contains(at)
+                              && !widget->childAt(at);
+    if (type == QEvent::MouseButtonPress) {
+        m_pressedBackground = onBackground ? widget : nullptr;
+        return onBackground;
     }
-    return QWidget::eventFilter(watched, event);
+    const bool click = onBackground && m_pressedBackground == widget;
+    if (mouse->button() == Qt::LeftButton)
+        m_pressedBackground = nullptr;
+    if (click)
+        FormClick();
+    return click;
 }

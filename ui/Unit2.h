@@ -1,9 +1,17 @@
 #pragma once
 
 #include <QMargins>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QScreen;
 class QScrollArea;
+class QWindow;
 class TImage;
 class TbsSkinPanel;
 
@@ -14,9 +22,17 @@ class TForm2 : public QWidget
     Q_OBJECT
 public:
     static inline const QString CaptionPrefix = QStringLiteral("Rera Viradi Preview    [");
-    // Room kept for a system frame that is not known yet (before the window
-    // was first mapped): border and caption bar of a usual desktop theme.
+    // Room kept for a system frame while the window manager has not told it:
+    // border and caption bar of a usual desktop theme.
     static constexpr QMargins AssumedFrame{4, 28, 4, 4};
+    // How long the first showing waits for the window manager to tell the
+    // frame before the window is mapped; past it the place is corrected later.
+    static constexpr std::chrono::milliseconds FrameAnswerWait{100};
+
+    // Where the frame the window system puts around the window comes from
+    // (WindowFrame::expected unless replaced): empty while it is not known.
+    using FrameQuery = std::function<std::optional<QMargins>(QWindow *, std::chrono::milliseconds)>;
+    void setFrameQuery(FrameQuery query);
 
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
@@ -40,12 +56,23 @@ private:
     void fitToPicture();
     bool scrollByKey(int key);
     void centreOnFirstShowing();
+    void placeCentred(const QRect &area);
+    void learnFrame();
+    void correctPlaceOnceFrameIsKnown();
     QMargins frameAllowance() const;
+    QScreen *hostScreen() const;
 
     QScrollArea *m_scrollArea = nullptr;
     QWidget *m_canvas = nullptr;
+    FrameQuery m_frameQuery;
     bool m_shownBefore = false;
-    bool m_backgroundPressed = false;
+    std::optional<QMargins> m_frame;
+    // While the first place was taken with an estimated frame: asks again.
+    QTimer m_frameCheck;
+    int m_frameChecksLeft = 0;
+    std::optional<QPoint> m_estimatedPlace;
+    QString m_shownTitle;
+    QPointer<QWidget> m_pressedBackground;
 };
 
 extern TForm2 *Form2;

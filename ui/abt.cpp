@@ -13,7 +13,6 @@
 #include "ui/Unit1.h"
 #include "ui/WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -40,8 +39,11 @@ Picture iconFitting(Catalogue::Decoration role, QSize area)
 
 } // namespace
 
+// A dialog, not a tool window: window managers give a newly mapped dialog
+// the keyboard focus (most leave a tool window without it), so Enter or Space
+// reaches the OK button as soon as the window is up.
 Tabout::Tabout(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("about"));
     setWindowTitle(QStringLiteral("about"));
@@ -137,17 +139,16 @@ void Tabout::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-// Centred on the whole desktop, measured from its origin, on the first showing
+// Centred on the monitor that holds the main window (the whole screen, not
+// its work area: the window stays on top of panels too), on the first showing
 // only; the window has no caption, so it stays where it first appeared.
 void Tabout::centreOnFirstShowing()
 {
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    move(centredIn(QRect(QPoint(0, 0), screen->virtualGeometry().size()), size()));
+    if (const QScreen *screen = screenHolding(Form1))
+        move(centredIn(screen->geometry(), size()));
 }
 
 void Tabout::bsSkinButton1Click()

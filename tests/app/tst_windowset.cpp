@@ -2,6 +2,7 @@
 // references, what is shown, and what closing the main window does.
 #include "app/WindowSet.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/TbsBusinessSkinForm.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TbsCompressedStoredSkin.h"
 #include "toolkit/TbsSkinData.h"
@@ -105,6 +106,39 @@ private slots:
         });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!gaveUp);
+    }
+
+    // Minimising the main window minimises the program: the open secondary
+    // windows go with it and come back with it; a hidden one stays hidden.
+    void secondaryWindowsMinimiseAndComeBackWithTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("previewOpen");
+        QTest::addColumn<bool>("aboutOpen");
+        QTest::newRow("both") << true << true;
+        QTest::newRow("preview only") << true << false;
+        QTest::newRow("about only") << false << true;
+    }
+
+    void secondaryWindowsMinimiseAndComeBackWithTheMainWindow()
+    {
+        QFETCH(bool, previewOpen);
+        QFETCH(bool, aboutOpen);
+        WindowSet windows;
+        windows.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form2->setVisible(previewOpen);
+        about->setVisible(aboutOpen);
+        Form1->bsBusinessSkinForm1->minimize();
+        QVERIFY(Form1->isMinimized());
+        QCOMPARE(Form2->isVisible() && Form2->isMinimized(), previewOpen);
+        QCOMPARE(about->isVisible() && about->isMinimized(), aboutOpen);
+        QVERIFY(!Form2->isVisible() || Form2->isMinimized());
+        QVERIFY(!about->isVisible() || about->isMinimized());
+
+        Form1->showNormal();
+        QCOMPARE(Form2->isVisible(), previewOpen);
+        QCOMPARE(about->isVisible(), aboutOpen);
+        QVERIFY(!Form2->isMinimized() && !about->isMinimized());
     }
 
     void destroyingTheSetClearsTheReferences()

@@ -192,6 +192,15 @@ private slots:
         QVERIFY(Form1->isVisible());
     }
 
+    // Alt+F4 in the about window hides it; the program goes on.
+    void altF4HidesItAndLeavesTheMainWindowOpen()
+    {
+        openAbout();
+        QTest::keyClick(about->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(!about->isVisible());
+        QVERIFY(Form1->isVisible());
+    }
+
     void spaceActsOnRelease()
     {
         openAbout();

@@ -7,6 +7,7 @@
 #include "toolkit/TbsSkinPanel.h"
 
 #include <QScreen>
+#include <QWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -70,8 +71,10 @@ private slots:
         QCOMPARE(Form2->size(), QSize(16 + 242, 29 + 281));
         QVERIFY(!scrollArea()->horizontalScrollBar()->isVisible());
         QVERIFY(!scrollArea()->verticalScrollBar()->isVisible());
-        // Centred on the first showing, frame included.
-        const QSize outer = Form2->size().grownBy(TForm2::AssumedFrame);
+        // Centred on the first showing, to the pixel: this platform draws no
+        // frame, so none is allowed for.
+        const QSize outer = Form2->frameGeometry().size();
+        QCOMPARE(outer, Form2->size());
         QCOMPARE(Form2->pos(), QPoint((1024 - outer.width()) / 2, (768 - outer.height()) / 2));
     }
 
@@ -82,13 +85,89 @@ private slots:
         openPreview(QStringLiteral("C65"));
         const QRect work = Form2->screen()->availableGeometry();
         QCOMPARE(Form2->Image1->size(), QSize(1324, 933));
-        QCOMPARE(Form2->size(), work.size().shrunkBy(TForm2::AssumedFrame));
-        QCOMPARE(Form2->pos(), QPoint(0, 0));
+        QCOMPARE(Form2->frameGeometry(), work);
         QScrollBar *horizontal = scrollArea()->horizontalScrollBar();
         QScrollBar *vertical = scrollArea()->verticalScrollBar();
         QTRY_VERIFY(horizontal->isVisible() && vertical->isVisible());
         QCOMPARE(horizontal->maximum(), 16 + 1324 - scrollArea()->viewport()->width());
         QCOMPARE(vertical->maximum(), 29 + 933 - scrollArea()->viewport()->height());
+    }
+
+    // The frame the window manager tells before the first mapping is allowed
+    // for exactly, in the cap and in the centring.
+    void firstShowingAllowsForTheToldFrame_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QMargins>("frame");
+        QTest::newRow("SL65, openbox-like") << "SL65" << QMargins(1, 20, 1, 5);
+        QTest::newRow("SL65, thick") << "SL65" << QMargins(5, 33, 7, 5);
+        QTest::newRow("C65, openbox-like") << "C65" << QMargins(1, 20, 1, 5);
+        QTest::newRow("C65, thick") << "C65" << QMargins(5, 33, 7, 5);
+    }
+
+    void firstShowingAllowsForTheToldFrame()
+    {
+        QFETCH(QString, text);
+        QFETCH(QMargins, frame);
+        int asked = 0;
+        Form2->setFrameQuery([&asked, frame](QWindow *window, std::chrono::milliseconds wait) {
+            ++asked;
+            // Asked while the native window exists, before it is mapped.
+            return window && !window->isVisible() && wait.count() > 0 ? std::optional(frame) : std::nullopt;
+        });
+        openPreview(text);
+        QCOMPARE(asked, 1);
+        const QRect work = Form2->screen()->availableGeometry();
+        const QSize outer = Form2->size().grownBy(frame);
+        QVERIFY(outer.width() <= work.width() && outer.height() <= work.height());
+        if (text == QLatin1String("C65"))
+            QCOMPARE(outer, work.size());
+        // The client area goes inside the frame (this platform draws none).
+        const QPoint frameCorner((work.width() - outer.width()) / 2, (work.height() - outer.height()) / 2);
+        QCOMPARE(Form2->geometry().topLeft(), frameCorner + QPoint(frame.left(), frame.top()));
+    }
+
+    // No answer before the first mapping: the window comes up with an
+    // estimated frame and takes its exact size and place once the frame is
+    // known, unless the user has moved it in between.
+    void placeIsCorrectedWhenTheFrameIsToldLate_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("userMovesIt");
+        QTest::newRow("SL65") << "SL65" << false;
+        QTest::newRow("C65") << "C65" << false;
+        QTest::newRow("SL65, moved by the user") << "SL65" << true;
+    }
+
+    void placeIsCorrectedWhenTheFrameIsToldLate()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, userMovesIt);
+        const QMargins frame(2, 24, 2, 3);
+        bool told = false;
+        Form2->setFrameQuery([&told, frame](QWindow *, std::chrono::milliseconds) {
+            return told ? std::optional(frame) : std::nullopt;
+        });
+        openPreview(text);
+        const QSize estimated = Form2->size().grownBy(TForm2::AssumedFrame);
+        const QRect work = Form2->screen()->availableGeometry();
+        const QPoint estimatedCorner(std::max(0, (work.width() - estimated.width()) / 2),
+                                     std::max(0, (work.height() - estimated.height()) / 2));
+        QCOMPARE(Form2->geometry().topLeft(),
+                 estimatedCorner + QPoint(TForm2::AssumedFrame.left(), TForm2::AssumedFrame.top()));
+        if (userMovesIt)
+            Form2->move(70, 80);
+        told = true;
+        if (userMovesIt) {
+            QTest::qWait(100);
+            QCOMPARE(Form2->pos(), QPoint(70, 80));
+            return;
+        }
+        const QSize client = text == QLatin1String("C65") ? work.size().shrunkBy(frame) : Form2->size();
+        const QSize outer = client.grownBy(frame);
+        // Both the size and the place change for C65, only the place for SL65.
+        const QPoint frameCorner((work.width() - outer.width()) / 2, (work.height() - outer.height()) / 2);
+        QTRY_COMPARE(Form2->geometry(), QRect(frameCorner + QPoint(frame.left(), frame.top()), client));
     }
 
     // The scroll bars are in place when the window is first painted, so they
@@ -157,6 +236,108 @@ private slots:
         WindowFixture::clickMainPicture();
         QCOMPARE(Form2->windowTitle(), QStringLiteral("Rera Viradi Preview    [SIEMENS A65 ]"));
         QCOMPARE(Form2->Image1->size(), QSize(1000, 387));
+    }
+
+    // Only a click on the picture or on the window's own background closes
+    // it: not one on the panel strips around the picture, nor a press on the
+    // picture released over the background.
+    void otherClicksLeaveItOpen_data()
+    {
+        QTest::addColumn<QString>("pressOn");
+        QTest::addColumn<QPoint>("pressAt");
+        QTest::addColumn<QPoint>("releaseAt"); // in the pressed widget's coordinates
+        QTest::newRow("panel strip left") << "panel" << QPoint(3, 40) << QPoint(3, 40);
+        QTest::newRow("panel strip top") << "panel" << QPoint(40, 2) << QPoint(40, 2);
+        QTest::newRow("picture, released on the background") << "picture" << QPoint(20, 20)
+                                                            << QPoint(-13, -26);
+        QTest::newRow("picture, released on the panel strip") << "picture" << QPoint(20, 20)
+                                                             << QPoint(-4, 20);
+        QTest::newRow("background, released on the picture") << "background" << QPoint(3, 3)
+                                                            << QPoint(40, 50);
+    }
+
+    void otherClicksLeaveItOpen()
+    {
+        QFETCH(QString, pressOn);
+        QFETCH(QPoint, pressAt);
+        QFETCH(QPoint, releaseAt);
+        openPreview(QStringLiteral("SL65"));
+        QWidget *target = pressOn == QLatin1String("panel") ? static_cast<QWidget *>(Form2->sPanel1)
+                          : pressOn == QLatin1String("picture") ? static_cast<QWidget *>(Form2->Image1)
+                                                                : Form2->sPanel1->parentWidget();
+        // The pressed widget holds the pointer until the release, wherever
+        // the release happens.
+        QTest::mousePress(target, Qt::LeftButton, {}, pressAt);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, releaseAt);
+        QVERIFY(Form2->isVisible());
+    }
+
+    // On a capped preview the picture can be dragged around like the scroll
+    // bars move it; a drag is not a click. A shorter wobble still is one.
+    void draggingThePicturePansIt_data()
+    {
+        QTest::addColumn<QPoint>("drag");
+        QTest::addColumn<bool>("closes");
+        const int far = QApplication::startDragDistance() + 1;
+        QTest::newRow("left and up") << QPoint(-120, -90) << false;
+        QTest::newRow("just past the drag distance") << QPoint(-far, 0) << false;
+        QTest::newRow("within the drag distance") << QPoint(-far + 2, 0) << true;
+    }
+
+    void draggingThePicturePansIt()
+    {
+        QFETCH(QPoint, drag);
+        QFETCH(bool, closes);
+        openPreview(QStringLiteral("C65"));
+        QScrollBar *horizontal = scrollArea()->horizontalScrollBar();
+        QScrollBar *vertical = scrollArea()->verticalScrollBar();
+        horizontal->setValue(50);
+        vertical->setValue(50);
+        TImage *picture = Form2->Image1;
+        const QPoint from = picture->mapToGlobal(QPoint(300, 300));
+        const auto send = [picture](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, picture->mapFromGlobal(global), global, Qt::LeftButton, buttons,
+                              Qt::NoModifier);
+            QApplication::sendEvent(picture, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, from + drag / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, from + drag, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + drag, Qt::NoButton);
+        QCOMPARE(Form2->isVisible(), !closes);
+        if (closes)
+            return;
+        QCOMPARE(horizontal->value(), 50 - drag.x());
+        QCOMPARE(vertical->value(), 50 - drag.y());
+    }
+
+    // The hint names the picture the preview shows, which stays the same
+    // while another model is chosen in the main window.
+    void hintNamesThePictureShownAfterAnotherModelIsChosen()
+    {
+        openPreview(QStringLiteral("C65"));
+        WindowFixture::choose(QStringLiteral("A65"));
+        WindowFixture::moveOver(Form2->Image1, QPoint(10, 10));
+        QCOMPARE(Form2->Image1->toolTip(), QStringLiteral("SIEMENS C65 [ Click to Close ]"));
+    }
+
+    // Alt+F4 hides the preview, whatever holds its focus, and leaves the main
+    // window open; in the main window it closes the main window only.
+    void altF4ClosesOnlyTheWindowWithTheFocus()
+    {
+        openPreview(QStringLiteral("SL65"));
+        Form2->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        QTest::keyClick(Form2->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(Form1->isVisible());
+
+        openPreview(QStringLiteral("SL65"));
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(Form2->isVisible());
     }
 
     void laterShowingsKeepTheUsersPosition()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMargins>
+
+#include <chrono>
+#include <optional>
+
+class QWindow;
+
+// What the window system does around a top-level window: the frame it draws,
+// and whether the program may choose the window's place at all.
+namespace WindowFrame {
+
+// The frame that will surround `window` once it is mapped. The native window
+// must exist but not be mapped yet. Under X11 with no window manager there is
+// no frame; an EWMH window manager is asked, and the answer awaited for at
+// most `wait`. Empty when the frame is not known (yet): ask again later.
+std::optional<QMargins> expected(QWindow *window, std::chrono::milliseconds wait);
+
+// False where the compositor alone places windows (Wayland).
+bool clientPlacesWindows();
+
+} // namespace WindowFrame
