@@ -12,10 +12,15 @@ QUORVIK_BUILD_PACKAGES=(
 # Running the tests (window-system checks run under a virtual X server; the
 # packaging checks validate the metadata and build the Debian package; strace
 # shows that nothing is read from disk).
-QUORVIK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool strace
+QUORVIK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool strace openbox
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base bsdextrautils)
 # Taking the README's screenshots (scripts/screenshots.sh).
 QUORVIK_SCREENSHOT_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
+# The window-behaviour checks on the other desktops (scripts/desktops.sh):
+# GNOME's, KDE's and Xfce's window managers on X11, and sway and weston
+# natively on Wayland, driven by a virtual pointer built from source.
+QUORVIK_DESKTOP_PACKAGES=(mutter kwin-x11 kwin-style-breeze xfwm4 dbus-daemon
+  sway weston jq qt6-wayland libwayland-dev libwayland-bin make gcc imagemagick)
 # The checks beyond the tests: valgrind (scripts/memcheck.sh) and clang's
 # libFuzzer (scripts/fuzz.sh).
 QUORVIK_CHECK_PACKAGES=(valgrind clang libclang-rt-14-dev)

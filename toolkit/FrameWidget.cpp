@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <climits>
 #include <utility>
@@ -33,7 +34,36 @@ Qt::CursorShape cursorFor(Qt::Edges edges)
     return Qt::ArrowCursor;
 }
 
+class RefusingWindowSystem : public FrameWidget::WindowSystem
+{
+public:
+    bool startMove(QWindow *) override { return false; }
+    bool startResize(QWindow *, Qt::Edges) override { return false; }
+};
+
 } // namespace
+
+bool FrameWidget::WindowSystem::startMove(QWindow *window)
+{
+    return window && window->startSystemMove();
+}
+
+bool FrameWidget::WindowSystem::startResize(QWindow *window, Qt::Edges edges)
+{
+    return window && window->startSystemResize(edges);
+}
+
+std::shared_ptr<FrameWidget::WindowSystem> FrameWidget::platformWindowSystem()
+{
+    static const auto platform = std::make_shared<WindowSystem>();
+    return platform;
+}
+
+std::shared_ptr<FrameWidget::WindowSystem> FrameWidget::manualWindowSystem()
+{
+    static const auto manual = std::make_shared<RefusingWindowSystem>();
+    return manual;
+}
 
 FrameWidget::FrameWidget(QWidget *form)
     : QWidget(form)
@@ -41,6 +71,11 @@ FrameWidget::FrameWidget(QWidget *form)
     setObjectName(QStringLiteral("frame"));
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true); // resize cursors and hot buttons follow the pointer
+}
+
+void FrameWidget::setWindowSystem(std::shared_ptr<WindowSystem> windowSystem)
+{
+    m_windowSystem = windowSystem ? std::move(windowSystem) : platformWindowSystem();
 }
 
 void FrameWidget::setSkinData(TbsSkinData *skinData)
@@ -161,8 +196,7 @@ void FrameWidget::mousePressEvent(QMouseEvent *event)
         m_pressedButtonUnderPointer = true;
         update();
     } else if (const Qt::Edges edges = layout.resizeEdgesAt(pos); edges && m_resizable) {
-        m_drag = Drag::Resize;
-        m_pressEdges = edges;
+        startResize(edges);
     } else if (layout.captionRect().contains(pos)) {
         m_drag = Drag::PendingMove;
     } else {
@@ -187,10 +221,11 @@ void FrameWidget::mouseMoveEvent(QMouseEvent *event)
         break;
     }
     case Drag::PendingMove:
+        // Not on the press: the window manager would grab the pointer and
+        // the second click of a double-click would never arrive.
         if ((globalPos - m_pressGlobal).manhattanLength() < QApplication::startDragDistance())
             break;
-        m_drag = Drag::Move;
-        moveWindow(globalPos);
+        startMove(globalPos);
         break;
     case Drag::Move:
         moveWindow(globalPos);
@@ -255,6 +290,28 @@ void FrameWidget::setHotButton(std::optional<Button> button)
         return;
     m_hotButton = button;
     update();
+}
+
+// Once the window system has the drag it also has the pointer: the release
+// may never come here, so the frame lets go of the drag at once.
+void FrameWidget::startMove(QPoint globalPos)
+{
+    if (m_windowSystem->startMove(window()->windowHandle())) {
+        m_drag = Drag::None;
+        return;
+    }
+    m_drag = Drag::Move;
+    moveWindow(globalPos);
+}
+
+void FrameWidget::startResize(Qt::Edges edges)
+{
+    if (m_windowSystem->startResize(window()->windowHandle(), edges)) {
+        m_drag = Drag::None;
+        return;
+    }
+    m_drag = Drag::Resize;
+    m_pressEdges = edges;
 }
 
 void FrameWidget::moveWindow(QPoint globalPos)

@@ -12,6 +12,8 @@
 #include <QWindowStateChangeEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 constexpr int OpaqueAlpha = 255;
 }
@@ -70,6 +72,12 @@ void TbsBusinessSkinForm::setSkinData(TbsSkinData *skinData)
     onLookChanged();
 }
 
+void TbsBusinessSkinForm::setWindowSystem(std::shared_ptr<FrameWidget::WindowSystem> windowSystem)
+{
+    if (m_frame)
+        m_frame->setWindowSystem(std::move(windowSystem));
+}
+
 QWidget *TbsBusinessSkinForm::clientArea() const
 {
     return m_client;
@@ -108,6 +116,7 @@ void TbsBusinessSkinForm::restore()
         return;
     m_rolledUp = false;
     m_form->setMinimumHeight(m_unrolledMinimumHeight);
+    keepFrameMinimum();
     m_form->resize(m_form->width(), m_unrolledHeight);
     m_frame->setResizable(true);
     layoutFrame();
@@ -185,6 +194,13 @@ void TbsBusinessSkinForm::layoutFrame()
         m_client->setGeometry(m_frame->frameLayout().clientRect());
 }
 
+// The window manager resizes by the window's size hints, not by the frame's
+// rules, so the frame's minimum goes into the window's own.
+void TbsBusinessSkinForm::keepFrameMinimum()
+{
+    m_form->setMinimumSize(m_form->minimumSize().expandedTo(m_frame->frameLayout().minimumSize()));
+}
+
 void TbsBusinessSkinForm::onCaptionButton(SkinLook::CaptionButton button)
 {
     switch (button) {
@@ -212,6 +228,8 @@ void TbsBusinessSkinForm::onLookChanged()
     QPalette clientPalette = m_client->palette();
     clientPalette.setColor(QPalette::Window, m_frame->look().faceColor());
     m_client->setPalette(clientPalette);
+    if (!m_rolledUp)
+        keepFrameMinimum();
     layoutFrame();
     m_frame->update();
 }

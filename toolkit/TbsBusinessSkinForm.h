@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "toolkit/FrameWidget.h"
 #include "toolkit/SkinLook.h"
 
 #include <QObject>
@@ -10,7 +11,6 @@
 #include <optional>
 
 class QWidget;
-class FrameWidget;
 class SystemMenu;
 class TbsSkinData;
 
@@ -34,6 +34,9 @@ public:
     ~TbsBusinessSkinForm() override;
 
     void setSkinData(TbsSkinData *skinData);
+    // Who carries out caption drags and border drags; the platform's window
+    // system unless told otherwise. No effect with FrameStyle::None.
+    void setWindowSystem(std::shared_ptr<FrameWidget::WindowSystem> windowSystem);
 
     // Where the window's controls go: inside the frame (the form itself with
     // FrameStyle::None).
@@ -65,6 +68,7 @@ protected:
 private:
     void buildFrame();
     void layoutFrame();
+    void keepFrameMinimum();
     void onCaptionButton(SkinLook::CaptionButton button);
     void onLookChanged();
 

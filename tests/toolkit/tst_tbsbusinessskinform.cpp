@@ -50,6 +50,28 @@ struct Framed
     QWidget *frameWidget() const { return form->findChild<FrameWidget *>(); }
 };
 
+// Stands in for the window manager: records what the frame asks of it and
+// accepts or refuses as told. An accepted request moves nothing, as under a
+// real window manager before the pointer moves.
+class RecordingWindowSystem : public FrameWidget::WindowSystem
+{
+public:
+    explicit RecordingWindowSystem(bool accepting) : accepts(accepting) {}
+    bool startMove(QWindow *window) override
+    {
+        moves << window;
+        return accepts;
+    }
+    bool startResize(QWindow *window, Qt::Edges edges) override
+    {
+        resizes << edges;
+        return window && accepts;
+    }
+    const bool accepts;
+    QList<QWindow *> moves;
+    QList<Qt::Edges> resizes;
+};
+
 // Sends a mouse event to whatever is under `pos` (window coordinates), as the pointer would.
 void mouseAt(QTest::MouseAction action, QWidget &form, QPoint pos,
              Qt::MouseButton button = Qt::LeftButton)
@@ -354,6 +376,103 @@ private slots:
         QCOMPARE(framed.form->size(), DesignedGeometry.size());
     }
 
+    void systemMoveStartsOncePastTheDragDistance()
+    {
+        Framed framed;
+        auto system = std::make_shared<RecordingWindowSystem>(true);
+        framed.frame->setWindowSystem(system);
+        QVERIFY(framed.showActive());
+        const QPoint start = framed.form->pos();
+        QWidget *frame = framed.frameWidget();
+        const QPoint press(150, 10);
+        const int distance = QApplication::startDragDistance();
+
+        QTest::mousePress(frame, Qt::LeftButton, {}, press);
+        QVERIFY(system->moves.isEmpty());
+        QTest::mouseMove(frame, press + QPoint(distance - 1, 0));
+        QVERIFY(system->moves.isEmpty());
+        QTest::mouseMove(frame, press + QPoint(distance, 0));
+        QCOMPARE(system->moves, QList<QWindow *>{framed.form->windowHandle()});
+        QTest::mouseMove(frame, press + QPoint(distance + 40, 20));
+        QCOMPARE(system->moves.size(), 1);
+        QCOMPARE(framed.form->pos(), start); // the window manager's to move
+
+        // The window manager took the pointer, so the release never comes:
+        // the next drag must still start.
+        QTest::mousePress(frame, Qt::LeftButton, {}, press);
+        QTest::mouseMove(frame, press + QPoint(0, distance + 5));
+        QCOMPARE(system->moves.size(), 2);
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, press + QPoint(0, distance + 5));
+        QVERIFY(system->resizes.isEmpty());
+    }
+
+    void borderPressStartsSystemResize_data()
+    {
+        QTest::addColumn<QPoint>("pressAt");
+        QTest::addColumn<Qt::Edges>("edges");
+        const QSize s = DesignedGeometry.size();
+        QTest::newRow("right") << QPoint(s.width() - 1, 150) << Qt::Edges(Qt::RightEdge);
+        QTest::newRow("bottom") << QPoint(200, s.height() - 1) << Qt::Edges(Qt::BottomEdge);
+        QTest::newRow("left") << QPoint(0, 150) << Qt::Edges(Qt::LeftEdge);
+        QTest::newRow("top") << QPoint(200, 0) << Qt::Edges(Qt::TopEdge);
+        QTest::newRow("bottom-right") << QPoint(s.width() - 1, s.height() - 1)
+                                      << (Qt::BottomEdge | Qt::RightEdge);
+        QTest::newRow("top-left") << QPoint(1, 1) << (Qt::TopEdge | Qt::LeftEdge);
+    }
+
+    void borderPressStartsSystemResize()
+    {
+        QFETCH(QPoint, pressAt);
+        QFETCH(Qt::Edges, edges);
+        Framed framed;
+        auto system = std::make_shared<RecordingWindowSystem>(true);
+        framed.frame->setWindowSystem(system);
+        QVERIFY(framed.showActive());
+
+        mouseAt(QTest::MousePress, *framed.form, pressAt);
+        QCOMPARE(system->resizes, QList<Qt::Edges>{edges});
+        // Whatever reaches the frame afterwards is the window manager's business.
+        drag(*framed.form, pressAt, QPoint(30, 30));
+        QCOMPARE(system->resizes, (QList<Qt::Edges>{edges, edges}));
+        QCOMPARE(framed.form->geometry(), DesignedGeometry);
+        QVERIFY(system->moves.isEmpty());
+    }
+
+    void refusedSystemCallsFallBackToTheFrame()
+    {
+        Framed framed;
+        auto system = std::make_shared<RecordingWindowSystem>(false);
+        framed.frame->setWindowSystem(system);
+        QVERIFY(framed.showActive());
+        const QSize s = DesignedGeometry.size();
+
+        drag(*framed.form, QPoint(150, 10), QPoint(60, 30));
+        QCOMPARE(system->moves.size(), 1);
+        QCOMPARE(framed.form->geometry(), DesignedGeometry.translated(60, 30));
+
+        drag(*framed.form, QPoint(s.width() - 1, s.height() - 1), QPoint(20, 10));
+        QCOMPARE(system->resizes, QList<Qt::Edges>{Qt::BottomEdge | Qt::RightEdge});
+        QCOMPARE(framed.form->geometry(), DesignedGeometry.translated(60, 30).adjusted(0, 0, 20, 10));
+    }
+
+    void doubleClickRollsUpWithoutASystemMove()
+    {
+        Framed framed;
+        auto system = std::make_shared<RecordingWindowSystem>(true);
+        framed.frame->setWindowSystem(system);
+        QVERIFY(framed.showActive());
+        QWidget *frame = framed.frameWidget();
+        // A real double-click wobbles a little, less than the drag distance.
+        const QPoint first(150, 10);
+        const QPoint second = first + QPoint(QApplication::startDragDistance() - 1, 0);
+        QTest::mousePress(frame, Qt::LeftButton, {}, first);
+        QTest::mouseMove(frame, second);
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, second);
+        QTest::mouseDClick(frame, Qt::LeftButton, {}, second);
+        QVERIFY(framed.frame->isRolledUp());
+        QVERIFY(system->moves.isEmpty());
+    }
+
     void borderDragResizesTheWindow_data()
     {
         QTest::addColumn<QPoint>("pressAt");
@@ -402,15 +521,41 @@ private slots:
         QVERIFY(framed.frame->captionButtonRect(Button::Close).right() < minimum.width());
     }
 
-    void noResizeWhileRolledUp()
+    void windowManagerResizesNoSmallerThanTheFrameAllows()
     {
         Framed framed;
+        framed.form->setMinimumHeight(200);
+        QVERIFY(framed.showActive());
+        const QSize minimum = FrameLayout(framed.look(), framed.form->size()).minimumSize();
+        // What a window manager honouring the window's size hints can do.
+        framed.form->resize(1, 1);
+        QCOMPARE(framed.form->size(), QSize(minimum.width(), 200));
+        framed.frame->rollUp();
+        framed.frame->restore();
+        framed.form->resize(1, 1);
+        QCOMPARE(framed.form->size(), QSize(minimum.width(), 200));
+    }
+
+    void noResizeWhileRolledUp_data()
+    {
+        QTest::addColumn<bool>("windowManager");
+        QTest::newRow("by the frame") << false;
+        QTest::newRow("by the window manager") << true;
+    }
+
+    void noResizeWhileRolledUp()
+    {
+        QFETCH(bool, windowManager);
+        Framed framed;
+        auto system = std::make_shared<RecordingWindowSystem>(windowManager);
+        framed.frame->setWindowSystem(system);
         QVERIFY(framed.showActive());
         framed.frame->rollUp();
         const QRect rolled = framed.form->geometry();
         drag(*framed.form, QPoint(rolled.width() - 1, rolled.height() - 1), QPoint(50, 60));
         drag(*framed.form, QPoint(200, rolled.height() - 1), QPoint(0, 60));
         QCOMPARE(framed.form->size(), rolled.size());
+        QVERIFY(system->resizes.isEmpty());
     }
 
     void borderShowsTheResizeCursor_data()

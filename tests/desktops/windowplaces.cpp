@@ -1,0 +1,66 @@
+// Prints where the desktop checks must point in the main window, in the
+// window's own coordinates, one "name x y" a line. The places come from the
+// real window and its frame, so the checks follow the look and the design
+// instead of keeping copies of their numbers.
+#include "toolkit/SkinLook.h"
+#include "toolkit/TbsBusinessSkinForm.h"
+#include "toolkit/TbsSkinButton.h"
+#include "toolkit/TbsSkinComboBox.h"
+#include "toolkit/TImage.h"
+#include "ui/Unit1.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTextStream>
+
+namespace {
+
+void print(QTextStream &out, const char *name, QPoint point)
+{
+    out << name << ' ' << point.x() << ' ' << point.y() << '\n';
+}
+
+QPoint centreOf(const QWidget *widget, const QWidget *window)
+{
+    return widget->mapTo(window, widget->rect().center());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TForm1 form;
+    form.show(); // the frame lays itself out when the window is shown
+    QApplication::processEvents();
+    QTextStream out(stdout);
+    const QRect frame = form.rect();
+    const QRect closeButton =
+        form.bsBusinessSkinForm1->captionButtonRect(SkinLook::CaptionButton::Close);
+    const QRect rollUpButton =
+        form.bsBusinessSkinForm1->captionButtonRect(SkinLook::CaptionButton::RollUp);
+    print(out, "size", QPoint(frame.width(), frame.height()));
+    // The middle of the free caption, between the menu button and the roll-up button.
+    print(out, "caption", QPoint(rollUpButton.left() / 2, closeButton.center().y()));
+    print(out, "minimize",
+          form.bsBusinessSkinForm1->captionButtonRect(SkinLook::CaptionButton::Minimize).center());
+    print(out, "corner", frame.bottomRight() - QPoint(1, 1));
+    print(out, "picture", centreOf(form.Image1, &form));
+    print(out, "about", centreOf(form.bsSkinButton1, &form));
+    print(out, "selector", centreOf(form.model1, &form));
+    // Entries of the open selector list, for choosing with a pointer alone
+    // (a headless Wayland seat has no keyboard).
+    form.model1->showPopup();
+    QApplication::processEvents();
+    const QAbstractItemView *list = form.model1->view();
+    for (const char *entry : {"C65", "SL65"}) {
+        const QModelIndex index = list->model()->index(form.model1->findText(entry), 0);
+        const QPoint global = list->viewport()->mapToGlobal(list->visualRect(index).center());
+        print(out, QByteArray("entry_").append(entry).constData(), global - form.mapToGlobal(QPoint()));
+    }
+    form.model1->hidePopup();
+    form.bsBusinessSkinForm1->rollUp();
+    print(out, "rolledup", QPoint(form.width(), form.height()));
+    return 0;
+}

@@ -1,0 +1,331 @@
+# Window-behaviour checks against the running program on an X server, from
+# outside, as a user would: a real pointer and real keys through XTest
+# (xdotool), window places from xwininfo and xprop. Sourced by
+# scripts/desktops.sh, which provides `result`, PROGRAM and PLACES and has
+# DISPLAY set with the window manager (if any) already running.
+
+# Qt's drag distance; the system move starts past it, so a window manager may
+# lag the pointer by about that much.
+DRAG_SLACK=25
+
+place_of() { awk -v n="$1" '$1 == n { print $2, $3 }' <<<"$PLACES"; }
+
+# x y width height map-state of a window's client area, in root coordinates.
+client_geometry() {
+  xwininfo -id "$1" 2>/dev/null | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } /Map State:/ { m = $NF }
+    END { print x, y, w, h, m }'
+}
+
+# left right top bottom of the frame the window manager put around it.
+frame_extents() {
+  local e
+  e=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+  echo "${e:-0 0 0 0}"
+}
+
+work_area() {
+  local a
+  a=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d' ' -f1-4)
+  if [ -n "$a" ]; then echo "$a"; else xwininfo -root | awk '
+    /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print 0, 0, w, h }'; fi
+}
+
+is_viewable() { [ "$(client_geometry "$1" | cut -d' ' -f5)" = IsViewable ]; }
+wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+program_alive() { kill -0 "$APP" 2>/dev/null; }
+
+# Waits up to 3 s for a condition to hold.
+eventually() {
+  local i
+  for i in $(seq 30); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+not() { ! "$@"; }
+
+window_named() { timeout 5 xdotool search --all --sync --pid "$APP" --name "$1" 2>/dev/null | head -1; }
+
+# Clicks at a point inside a window (window coordinates of its client area).
+click_in() {
+  local x y
+  read -r x y _ < <(client_geometry "$1")
+  xdotool mousemove $((x + $2)) $((y + $3)) sleep 0.15 click "${4:-1}"
+  sleep 0.3
+}
+
+# Presses at a point of a window and drags by (dx, dy) in small steps, as a
+# hand would: a window manager may wait for a few pixels of its own before it
+# follows, and coarse steps would make that look like a lag.
+drag_in() {
+  local x y i cmd steps=30
+  read -r x y _ < <(client_geometry "$1")
+  x=$((x + $2)); y=$((y + $3))
+  cmd=(mousemove "$x" "$y" sleep 0.2 mousedown 1 sleep 0.15)
+  for i in $(seq $steps); do
+    cmd+=(mousemove $((x + $4 * i / steps)) $((y + $5 * i / steps)) sleep 0.015)
+  done
+  xdotool "${cmd[@]}" mouseup 1
+  sleep 0.4
+}
+
+# Gives a window the keyboard: through the window manager when there is one.
+focus_window() {
+  if [ "$WM" = none ]; then xdotool windowfocus "$1"; else xdotool windowactivate "$1"; fi
+  sleep 0.4
+}
+
+within() { [ "$1" -ge "$2" ] && [ "$1" -le "$3" ]; }
+
+check_move() {
+  local x0 y0 w0 h0 x1 y1 w1 h1
+  read -r x0 y0 w0 h0 _ < <(client_geometry "$MAIN")
+  drag_in "$MAIN" $CAPTION 120 80
+  read -r x1 y1 w1 h1 _ < <(client_geometry "$MAIN")
+  local dx=$((x1 - x0)) dy=$((y1 - y0))
+  if within $dx $((120 - DRAG_SLACK)) 121 && within $dy $((80 - DRAG_SLACK)) 81 \
+     && [ "${w1}x$h1" = "${w0}x$h0" ]; then
+    result move pass "moved by ($dx, $dy) for a drag of (120, 80)"
+  else
+    result move fail "moved by ($dx, $dy) for a drag of (120, 80), size ${w0}x$h0 -> ${w1}x$h1"
+  fi
+  # Back to where it was, so the windows opened later do not cover its controls.
+  xdotool windowmove "$MAIN" "$x0" "$y0"; sleep 0.3
+}
+
+check_resize() {
+  local x0 y0 w0 h0 x1 y1 w1 h1
+  read -r x0 y0 w0 h0 _ < <(client_geometry "$MAIN")
+  drag_in "$MAIN" $CORNER 60 40
+  read -r x1 y1 w1 h1 _ < <(client_geometry "$MAIN")
+  local dw=$((w1 - w0)) dh=$((h1 - h0))
+  if within $dw $((60 - DRAG_SLACK)) 61 && within $dh $((40 - DRAG_SLACK)) 41 \
+     && [ "$x1 $y1" = "$x0 $y0" ]; then
+    result resize pass "grew by ($dw, $dh) for a drag of (60, 40)"
+  else
+    result resize fail "grew by ($dw, $dh) for a drag of (60, 40), moved ($x0, $y0) -> ($x1, $y1)"
+  fi
+  # Back to the designed size, so the later places hold.
+  xdotool windowsize "$MAIN" $SIZE; sleep 0.3
+}
+
+check_rollup() {
+  local h0 h1 h2
+  read -r _ _ _ h0 _ < <(client_geometry "$MAIN")
+  local x y; read -r x y < <(echo $CAPTION)
+  local gx gy; read -r gx gy _ < <(client_geometry "$MAIN")
+  xdotool mousemove $((gx + x)) $((gy + y)) sleep 0.2 click --repeat 2 --delay 80 1; sleep 0.6
+  read -r _ _ _ h1 _ < <(client_geometry "$MAIN")
+  xdotool click --repeat 2 --delay 80 1; sleep 0.6
+  read -r _ _ _ h2 _ < <(client_geometry "$MAIN")
+  if [ "$h1" = "$ROLLED_HEIGHT" ] && [ "$h2" = "$h0" ]; then
+    result roll-up pass "height $h0 -> $h1 -> $h2"
+  else
+    result roll-up fail "height $h0 -> $h1 -> $h2 (caption bar: $ROLLED_HEIGHT)"
+  fi
+}
+
+# Chooses the entry `steps` places down the list from where the selector is.
+choose_model() {
+  click_in "$MAIN" $SELECTOR        # opens the list; Esc closes it and leaves the focus
+  xdotool key Escape; sleep 0.2
+  xdotool key --delay 60 $(printf 'Down %.0s' $(seq "$1")); sleep 0.4
+}
+
+open_preview() {
+  click_in "$MAIN" $PICTURE
+  PREVIEW=$(window_named 'Preview')
+  # A window manager may still correct the place just after mapping.
+  [ -n "$PREVIEW" ] && eventually is_viewable "$PREVIEW" && sleep 0.4
+}
+
+close_preview() {
+  is_viewable "$PREVIEW" || return 0
+  local w h; read -r _ _ w h _ < <(client_geometry "$PREVIEW")
+  click_in "$PREVIEW" $((w / 2)) $((h / 2))
+}
+
+# The preview's frame (client plus the window manager's frame) centred on
+# the work area to the pixel; a picture larger than the work area caps the
+# frame to it exactly.
+check_preview() {
+  local name=$1 natural_w=$2 natural_h=$3
+  if ! open_preview; then result "preview $name" fail "no preview window came up"; return; fi
+  local x y w h l r t b ax ay aw ah
+  read -r x y w h _ < <(client_geometry "$PREVIEW")
+  read -r l r t b < <(frame_extents "$PREVIEW")
+  read -r ax ay aw ah < <(work_area)
+  local fx=$((x - l)) fy=$((y - t)) fw=$((w + l + r)) fh=$((h + t + b))
+  local offx=$(( (2 * fx + fw) - (2 * ax + aw) )) offy=$(( (2 * fy + fh) - (2 * ay + ah) ))
+  local what="frame ${fw}x$fh+$fx+$fy (extents $l $r $t $b) in work area ${aw}x$ah+$ax+$ay"
+  local ok=1
+  within $offx -1 1 && within $offy -1 1 || ok=0
+  if [ "$natural_w" -gt "$aw" ] || [ "$natural_h" -gt "$ah" ]; then
+    [ "$fw" = "$aw" ] && [ "$fh" = "$ah" ] || ok=0
+  else
+    [ "$w" -ge "$natural_w" ] && [ "$h" -ge "$natural_h" ] || ok=0
+  fi
+  if [ $ok = 1 ]; then result "preview $name" pass "$what"
+  else result "preview $name" fail "$what; centre off by ($((offx / 2)), $((offy / 2)))"; fi
+  close_preview
+}
+
+open_about() {
+  click_in "$MAIN" $ABOUT
+  ABOUTWIN=$(window_named '^about$')
+  [ -n "$ABOUTWIN" ] && eventually is_viewable "$ABOUTWIN"
+}
+
+check_about_focus() {
+  if ! open_about; then result "about takes focus" fail "no about window came up"; return; fi
+  xdotool key Return
+  if eventually not is_viewable "$ABOUTWIN"; then
+    result "about takes focus" pass "Enter right after it opened hid it"
+  else
+    result "about takes focus" fail "Enter right after it opened did not hide it"
+    close_about
+  fi
+}
+
+# Stacking position of a window, bottom = 0, from the window manager's list,
+# or from the root's children where no window manager keeps one.
+stack_index() {
+  local list
+  list=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*# //p' | tr -d ,)
+  if [ -z "$list" ]; then
+    list=$(xwininfo -root -children | awk '/^ +0x/ { print $1 }' | tac)
+  fi
+  local i=0 id
+  for id in $list; do
+    [ $((id)) = $(($1)) ] && { echo $i; return; }
+    i=$((i + 1))
+  done
+  echo -1
+}
+
+check_stacking() {
+  if ! open_about; then result stacking fail "no about window came up"; return; fi
+  click_in "$MAIN" $CAPTION
+  local main_i about_i
+  main_i=$(stack_index "$MAIN"); about_i=$(stack_index "$ABOUTWIN")
+  if [ "$about_i" -gt "$main_i" ]; then
+    result stacking pass "about at $about_i above the main window at $main_i after activating it"
+  else
+    result stacking fail "about at $about_i, the main window at $main_i after activating it"
+  fi
+  close_about
+}
+
+close_about() {
+  is_viewable "$ABOUTWIN" || return 0
+  focus_window "$ABOUTWIN"
+  xdotool key Return
+  eventually not is_viewable "$ABOUTWIN"
+}
+
+check_alt_f4_about() {
+  is_viewable "$ABOUTWIN" || open_about
+  focus_window "$ABOUTWIN"
+  xdotool key alt+F4
+  sleep 0.8
+  if ! program_alive; then
+    result "Alt+F4 in about" fail "the program ended"; return
+  elif is_viewable "$ABOUTWIN"; then
+    result "Alt+F4 in about" fail "the about window stayed"
+    close_about
+  else
+    result "Alt+F4 in about" pass "only the about window hid"
+  fi
+}
+
+check_alt_f4_preview() {
+  if ! open_preview; then result "Alt+F4 in preview" fail "no preview window came up"; return; fi
+  focus_window "$PREVIEW"
+  xdotool key alt+F4
+  sleep 0.8
+  if ! program_alive; then
+    result "Alt+F4 in preview" fail "the program ended"; return
+  elif is_viewable "$PREVIEW"; then
+    result "Alt+F4 in preview" fail "the preview stayed"; close_preview
+  else
+    result "Alt+F4 in preview" pass "only the preview hid"
+  fi
+}
+
+check_minimise() {
+  if [ "$WM" = none ]; then
+    result minimise n/a "no window manager: nothing iconifies a window"
+    return
+  fi
+  open_preview && open_about || { result minimise fail "could not open the preview and about"; return; }
+  click_in "$MAIN" $MINIMIZE
+  sleep 0.5
+  local gone=1 back=1 detail
+  [ "$(wm_state "$MAIN")" = Iconic ] || gone=0
+  is_viewable "$PREVIEW" && gone=0
+  is_viewable "$ABOUTWIN" && gone=0
+  detail="minimised: main $(wm_state "$MAIN"), preview $(wm_state "$PREVIEW"), about $(wm_state "$ABOUTWIN")"
+  xdotool windowactivate "$MAIN"; sleep 0.8
+  eventually is_viewable "$MAIN" || back=0
+  eventually is_viewable "$PREVIEW" || back=0
+  eventually is_viewable "$ABOUTWIN" || back=0
+  detail+="; restored: main $(wm_state "$MAIN"), preview $(wm_state "$PREVIEW"), about $(wm_state "$ABOUTWIN")"
+  if [ $gone = 1 ] && [ $back = 1 ]; then result minimise pass "$detail"
+  else result minimise fail "$detail"; fi
+  close_about
+  close_preview
+}
+
+check_alt_f4_main() {
+  focus_window "$MAIN"
+  xdotool key alt+F4
+  if eventually not program_alive; then
+    result "Alt+F4 in main" pass "the program ended"
+  else
+    result "Alt+F4 in main" fail "the program is still running"
+  fi
+}
+
+start_program() {
+  QT_QPA_PLATFORM=xcb "$PROGRAM" >>"$work/program.log" 2>&1 </dev/null &
+  APP=$!; pids+=($APP)
+  MAIN=$(window_named '^Quorvik')
+  [ -n "$MAIN" ] && eventually is_viewable "$MAIN" || return 1
+  # A window manager still busy taking the window in may drop a move
+  # request (mutter did): wait until it has made the window active.
+  [ "$WM" = none ] || eventually is_active "$MAIN"
+  sleep 0.3
+}
+
+is_active() {
+  [ $(($(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# //p' | cut -d, -f1))) = $(($1)) ]
+}
+
+# A check that ended the program by mistake must not take the others with it.
+ensure_running() {
+  program_alive || start_program
+}
+
+run_x11_checks() {
+  SIZE=$(place_of size); CAPTION=$(place_of caption); CORNER=$(place_of corner)
+  MINIMIZE=$(place_of minimize); PICTURE=$(place_of picture); ABOUT=$(place_of about)
+  SELECTOR=$(place_of selector); ROLLED_HEIGHT=$(place_of rolledup | cut -d' ' -f2)
+  if ! start_program; then
+    result start fail "the main window did not come up"
+    return
+  fi
+  check_move
+  check_resize
+  check_rollup
+  # The preview is centred on its first showing only, so each picture gets a
+  # fresh program.
+  choose_model 8; check_preview SL65 242 281
+  check_about_focus
+  check_stacking
+  check_alt_f4_preview; ensure_running
+  check_alt_f4_about; ensure_running
+  check_minimise
+  check_alt_f4_main
+  start_program || return
+  choose_model 4; check_preview "C65 (capped)" 1324 933
+}
