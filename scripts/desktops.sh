@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the viewer on real desktops and checks its windows from outside, one
 # result row per desktop and check: pass, fail, or n/a with the reason.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The native Wayland desktops, for scripts/desktops.sh. Both compositors run
 # as an ordinary user (sway refuses root), in a session script of their own.
 

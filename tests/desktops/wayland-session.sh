@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs as an ordinary user (sway refuses root): starts a headless compositor,
 # the program natively on Wayland, and checks its main window's frame with a
 # real pointer. Prints one "check<TAB>outcome<TAB>detail" line per check.

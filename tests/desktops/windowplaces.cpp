@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints where the desktop checks must point in the main window, in the
 // window's own coordinates, one "name x y" a line. The places come from the
 // real window and its frame, so the checks follow the look and the design

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Window-behaviour checks against the running program on an X server, from
 # outside, as a user would: a real pointer and real keys through XTest
 # (xdotool), window places from xwininfo and xprop. Sourced by
