@@ -7,15 +7,20 @@
 #include "ui/WindowShow.h"
 #include "toolkit/TbsBusinessSkinForm.h"
 
+#include <utility>
+
 WindowSet::WindowSet()
 {
+    // The global references are set here and nowhere else; each window is
+    // given what it reads of another.
     Form1 = new TForm1;
     // The other two belong to the main window's task-bar entry: as its
     // secondary windows they get none of their own, and closing the main
     // window alone ends the program.
-    Form2 = new TForm2(Form1);
+    TForm1 *main = Form1;
+    Form2 = new TForm2(main->bsSkinData1, [main] { return main->shownEntry(); }, main);
     Form2->setAttribute(Qt::WA_QuitOnClose, false);
-    about = new Tabout(Form1);
+    about = new Tabout(main->bsCompressedStoredSkin1, main);
     about->setAttribute(Qt::WA_QuitOnClose, false);
 
     QObject::connect(Form1->bsBusinessSkinForm1, &TbsBusinessSkinForm::windowStateChanged, Form1,
@@ -26,9 +31,9 @@ WindowSet::WindowSet()
 
 WindowSet::~WindowSet()
 {
-    delete about;
-    delete Form2;
-    delete Form1;
+    delete std::exchange(about, nullptr);
+    delete std::exchange(Form2, nullptr);
+    delete std::exchange(Form1, nullptr);
 }
 
 void WindowSet::showMainWindow()

@@ -19,7 +19,8 @@ set(QUORVIK_SCREENSHOTS_URL "" CACHE STRING
 
 # The program reports the project's version; only this file needs it, so a
 # new version rebuilds one object.
-set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/app/Application.cpp APPEND PROPERTY
+set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/app/Application.cpp
+  DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/app APPEND PROPERTY
   COMPILE_DEFINITIONS QUORVIK_VERSION="${PROJECT_VERSION}")
 
 # The window icon, compiled in: the program reads nothing from disk, and a run
@@ -43,7 +44,7 @@ foreach(_size IN LISTS QUORVIK_WINDOW_ICON_SIZES)
   set_source_files_properties(${_raw} PROPERTIES GENERATED TRUE)
   list(APPEND _icon_files ${_raw})
 endforeach()
-qt_add_resources(quorvik_core window_icon
+qt_add_resources(quorvik_app window_icon
   PREFIX /window-icon
   BASE ${_icon_dir}
   FILES ${_icon_files}

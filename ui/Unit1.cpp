@@ -57,11 +57,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setGeometry(OuterGeometry);
 }
 
-TForm1::~TForm1()
-{
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::createLook()
 {
@@ -181,6 +177,11 @@ void TForm1::connectHandlers()
     connect(Image1, &TImage::clicked, this, guarded(this, &TForm1::Image1Click));
     connect(bsSkinButton1, &QAbstractButton::clicked, this,
             guarded(this, &TForm1::bsSkinButton1Click));
+}
+
+ShownEntry TForm1::shownEntry() const
+{
+    return {VrLabel1->text(), Image1->picture()};
 }
 
 void TForm1::model1Change()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ui/ShownEntry.h"
+
 #include <QWidget>
 
 #include <initializer_list>
@@ -47,6 +49,9 @@ public:
     TbsSkinPanel *bsSkinPanel3 = nullptr;
     TImage *Image2 = nullptr;
     TbsSkinButton *bsSkinButton1 = nullptr;
+
+    // What the preview shows when it is shown.
+    ShownEntry shownEntry() const;
 
     void model1Change();
     void Image1MouseMove();

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Unit2.h"
 
+#include "toolkit/HandlerGuard.h"
 #include "toolkit/TImage.h"
-#include "toolkit/TVrLabel.h"
 #include "toolkit/TbsSkinHint.h"
 #include "toolkit/TbsSkinPanel.h"
 #include "toolkit/WindowCloseKey.h"
 #include "toolkit/WindowFrame.h"
 #include "ui/DragPanner.h"
-#include "ui/Unit1.h"
 #include "ui/WindowPlacement.h"
 
 #include <QGuiApplication>
@@ -34,7 +33,8 @@ constexpr int FrameChecks = 100;
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window)
+TForm2::TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_shown(std::move(shown))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
@@ -60,8 +60,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window)
     sPanel1 = new TbsSkinPanel(m_canvas);
     sPanel1->setObjectName(QStringLiteral("sPanel1"));
     sPanel1->setGeometry(QRect(PanelPlace, QSize(457, 257)));
-    if (Form1)
-        sPanel1->setSkinData(Form1->bsSkinData1);
+    sPanel1->setSkinData(skinData);
 
     Image1 = new TImage(sPanel1);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -71,8 +70,9 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window)
 
     m_canvas->resize(sPanel1->geometry().bottomRight().x() + 1, sPanel1->geometry().bottom() + 1);
 
-    connect(Image1, &TImage::mouseMoved, this, &TForm2::Image1MouseMove);
-    connect(Image1, &TImage::clicked, this, &TForm2::Image1Click);
+    using HandlerGuard::guarded;
+    connect(Image1, &TImage::mouseMoved, this, guarded(this, &TForm2::Image1MouseMove));
+    connect(Image1, &TImage::clicked, this, guarded(this, &TForm2::Image1Click));
     new DragPanner(Image1, m_scrollArea);
 
     WindowCloseKey::install(this);
@@ -83,11 +83,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window)
     resize(DesignedOuterSize);
 }
 
-TForm2::~TForm2()
-{
-    if (Form2 == this)
-        Form2 = nullptr;
-}
+TForm2::~TForm2() = default;
 
 // A hidden window being shown: its show handling runs before the native
 // window is created and mapped, so it appears at once in its fitted size and
@@ -148,10 +144,10 @@ void TForm2::FormShow()
 {
     // The hint names the picture shown here, also after the main window has
     // moved on to another model.
-    m_shownTitle = Form1 ? Form1->VrLabel1->text() : QString();
+    const ShownEntry shown = m_shown ? m_shown() : ShownEntry();
+    m_shownTitle = shown.title;
     setWindowTitle(CaptionPrefix + m_shownTitle + QStringLiteral(" ]"));
-    if (Form1)
-        Image1->setPicture(Form1->Image1->picture());
+    Image1->setPicture(shown.picture);
     Image1->setAutoSize(true);
     fitToPicture();
 }
@@ -207,7 +203,7 @@ QMargins TForm2::frameAllowance() const
 // The preview comes up on the monitor that holds the main window.
 QScreen *TForm2::hostScreen() const
 {
-    return screenHolding(Form1);
+    return screenHolding(parentWidget());
 }
 
 void TForm2::resizeEvent(QResizeEvent *event)
@@ -282,6 +278,6 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
     if (mouse->button() == Qt::LeftButton)
         m_pressedBackground = nullptr;
     if (click)
-        FormClick();
+        HandlerGuard::run([this] { FormClick(); });
     return click;
 }

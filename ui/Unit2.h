@@ -10,10 +10,13 @@
 #include <functional>
 #include <optional>
 
+#include "ui/ShownEntry.h"
+
 class QScreen;
 class QScrollArea;
 class QWindow;
 class TImage;
+class TbsSkinData;
 class TbsSkinPanel;
 
 // The preview window: the main window's current test-point picture at its
@@ -35,7 +38,9 @@ public:
     using FrameQuery = std::function<std::optional<QMargins>(QWindow *, std::chrono::milliseconds)>;
     void setFrameQuery(FrameQuery query);
 
-    explicit TForm2(QWidget *parent = nullptr);
+    // Draws its panel with `skinData` and shows what `shown` gives when it is
+    // shown. Its parent is the main window: it comes up on that window's monitor.
+    TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent = nullptr);
     ~TForm2() override;
 
     void setVisible(bool visible) override;
@@ -63,6 +68,7 @@ private:
     QMargins frameAllowance() const;
     QScreen *hostScreen() const;
 
+    ShownEntrySource m_shown;
     QScrollArea *m_scrollArea = nullptr;
     QWidget *m_canvas = nullptr;
     FrameQuery m_frameQuery;

@@ -2,6 +2,7 @@
 #include "ui/abt.h"
 
 #include "catalogue/Catalogue.h"
+#include "toolkit/HandlerGuard.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TbsBusinessSkinForm.h"
 #include "toolkit/TbsSkinButton.h"
@@ -11,7 +12,6 @@
 #include "toolkit/TbsSkinStdLabel.h"
 #include "toolkit/TsLabel.h"
 #include "ui/ContactDetails.h"
-#include "ui/Unit1.h"
 #include "ui/WindowPlacement.h"
 
 #include <QScreen>
@@ -43,7 +43,7 @@ Picture iconFitting(Catalogue::Decoration role, QSize area)
 // A dialog, not a tool window: window managers give a newly mapped dialog
 // the keyboard focus (most leave a tool window without it), so Enter or Space
 // reaches the OK button as soon as the window is up.
-Tabout::Tabout(QWidget *parent)
+Tabout::Tabout(TbsCompressedStoredSkin *storedSkin, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("about"));
@@ -56,8 +56,7 @@ Tabout::Tabout(QWidget *parent)
 
     bsSkinData1 = new TbsSkinData(this);
     bsSkinData1->setObjectName(QStringLiteral("bsSkinData1"));
-    if (Form1)
-        bsSkinData1->setCompressedStoredSkin(Form1->bsCompressedStoredSkin1);
+    bsSkinData1->setCompressedStoredSkin(storedSkin);
 
     bsBusinessSkinForm1 = new TbsBusinessSkinForm(this, TbsBusinessSkinForm::FrameStyle::None);
     bsBusinessSkinForm1->setObjectName(QStringLiteral("bsBusinessSkinForm1"));
@@ -67,11 +66,7 @@ Tabout::Tabout(QWidget *parent)
     createControls();
 }
 
-Tabout::~Tabout()
-{
-    if (about == this)
-        about = nullptr;
-}
+Tabout::~Tabout() = default;
 
 void Tabout::createControls()
 {
@@ -118,7 +113,8 @@ void Tabout::createControls()
     bsSkinButton1->setSkinData(bsSkinData1);
     bsSkinButton1->setText(QStringLiteral("OK"));
     bsSkinButton1->setPlace(232, 149, 79);
-    connect(bsSkinButton1, &QAbstractButton::clicked, this, &Tabout::bsSkinButton1Click);
+    connect(bsSkinButton1, &QAbstractButton::clicked, this,
+            HandlerGuard::guarded(this, &Tabout::bsSkinButton1Click));
     bsSkinButton1->setFocus();
 }
 
@@ -148,7 +144,7 @@ void Tabout::centreOnFirstShowing()
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    if (const QScreen *screen = screenHolding(Form1))
+    if (const QScreen *screen = screenHolding(parentWidget()))
         move(centredIn(screen->geometry(), size()));
 }
 

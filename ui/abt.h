@@ -5,6 +5,7 @@
 
 class TImage;
 class TbsBusinessSkinForm;
+class TbsCompressedStoredSkin;
 class TbsSkinButton;
 class TbsSkinData;
 class TbsSkinPanel;
@@ -20,7 +21,9 @@ public:
     static constexpr QSize ClientSize{334, 190};
     static constexpr int Opacity = 200; // of 255
 
-    explicit Tabout(QWidget *parent = nullptr);
+    // Its skin data reads `storedSkin` (the main window's). Its parent is the
+    // main window: it comes up centred on that window's monitor.
+    explicit Tabout(TbsCompressedStoredSkin *storedSkin, QWidget *parent = nullptr);
     ~Tabout() override;
 
     TbsSkinData *bsSkinData1 = nullptr;

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// The preview and the about window need nothing of the main window but what
+// they are given: each can be built and used with no window set at all.
+#include "catalogue/Catalogue.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TbsCompressedStoredSkin.h"
+#include "toolkit/TbsSkinButton.h"
+#include "toolkit/TbsSkinData.h"
+#include "ui/CataloguePicture.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/abt.h"
+
+#include <QtTest>
+
+class TestWindowsAlone : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        installFontSubstitutions();
+        QVERIFY(!Form1 && !Form2 && !about);
+        QVERIFY(m_stored.setStoredSkinFromResource(QStringLiteral(":/look/AniMode.skn")));
+        m_skinData.setCompressedStoredSkin(&m_stored);
+    }
+
+    void previewShowsWhatItIsGivenWhenShown()
+    {
+        const ModelEntry &sl65 = *Catalogue::findByText("SL65");
+        ShownEntry shown{QStringLiteral("SIEMENS SL65"), pictureOf(sl65.testPoint)};
+        TForm2 preview(&m_skinData, [&] { return shown; });
+
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Rera Viradi Preview    [SIEMENS SL65 ]"));
+        QCOMPARE(preview.Image1->size(), sl65.testPoint.naturalSize);
+
+        // What it is given is read at the next showing, not while it is up.
+        shown.title = QStringLiteral("SIEMENS C65");
+        preview.Image1MouseMove();
+        QCOMPARE(preview.Image1->toolTip(), QStringLiteral("SIEMENS SL65 [ Click to Close ]"));
+        preview.hide();
+        preview.show();
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Rera Viradi Preview    [SIEMENS C65 ]"));
+    }
+
+    void aboutWindowDrawsWithTheStoredSkinItIsGiven()
+    {
+        Tabout window(&m_stored);
+        QCOMPARE(window.bsSkinData1->compressedStoredSkin(), &m_stored);
+        QVERIFY(!window.bsSkinData1->isEmpty());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.geometry(), QRect(345, 289, 334, 190));
+        window.activateWindow();
+        QTRY_VERIFY(window.bsSkinButton1->hasFocus());
+        QTest::keyClick(window.bsSkinButton1, Qt::Key_Return);
+        QTRY_VERIFY(!window.isVisible());
+    }
+
+private:
+    TbsCompressedStoredSkin m_stored;
+    TbsSkinData m_skinData;
+};
+
+QTEST_MAIN(TestWindowsAlone)
+#include "tst_windowsalone.moc"
