@@ -1,14 +1,36 @@
 # The catalogue's pictures, compiled in as they are on disk. Nothing is
 # compressed: the encoded bytes are read straight out of the binary, without
 # a copy, and JPEG would not shrink anyway.
-file(GLOB QUORVIK_ASSETS CONFIGURE_DEPENDS
-  RELATIVE ${CMAKE_CURRENT_LIST_DIR}
-  ${CMAKE_CURRENT_LIST_DIR}/*.jpg ${CMAKE_CURRENT_LIST_DIR}/*.bmp ${CMAKE_CURRENT_LIST_DIR}/*.ico)
-list(TRANSFORM QUORVIK_ASSETS PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
-if(QUORVIK_ASSETS)
-  qt_add_resources(quorvik_core catalogue_assets
+#
+# quorvik_add_pictures(TARGET FOLDER) embeds every JPEG, BMP and icon file of
+# FOLDER under :/catalogue/ and gives TARGET the header of their sizes,
+# "catalogue/PictureSizes.h", read from the files by picture_sizes.cmake
+# whenever one of them changes.
+set(QUORVIK_PICTURE_SIZES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/picture_sizes.cmake)
+
+function(quorvik_add_pictures target folder)
+  file(GLOB pictures CONFIGURE_DEPENDS ${folder}/*.jpg ${folder}/*.bmp ${folder}/*.ico)
+  if(NOT pictures)
+    message(FATAL_ERROR "no pictures in ${folder}")
+  endif()
+  qt_add_resources(${target} catalogue_assets
     PREFIX /catalogue
-    BASE ${CMAKE_CURRENT_LIST_DIR}
-    FILES ${QUORVIK_ASSETS}
+    BASE ${folder}
+    FILES ${pictures}
     OPTIONS --no-compress)
-endif()
+
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/${target}_generated)
+  set(sizes ${generated}/catalogue/PictureSizes.h)
+  # A list cannot pass through a custom command's arguments whole.
+  string(JOIN "|" picture_arg ${pictures})
+  add_custom_command(OUTPUT ${sizes}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${sizes} -DPICTURES=${picture_arg}
+            -P ${QUORVIK_PICTURE_SIZES_SCRIPT}
+    DEPENDS ${pictures} ${QUORVIK_PICTURE_SIZES_SCRIPT}
+    COMMENT "Reading the pictures' sizes"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${sizes})
+  target_include_directories(${target} PRIVATE ${generated})
+endfunction()
+
+quorvik_add_pictures(quorvik_core ${CMAKE_CURRENT_LIST_DIR})
