@@ -1,11 +1,12 @@
 #pragma once
 
+#include "toolkit/MonotonicClock.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QWidgetList>
 
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -33,8 +34,6 @@ class TbsSkinHint : public QObject
 {
     Q_OBJECT
 public:
-    using Clock = std::function<qint64()>; // milliseconds, monotonic
-
     static constexpr int ShowDelayMs = 500;
     static constexpr int PassDelayMs = 100;
     static constexpr int HideDelayMs = 2500;
@@ -55,7 +54,7 @@ public:
     // Qt cannot tell the pointer shape's height; 20 px suits the usual arrow.
     void setCursorHeight(int height);
     // Tests drive time by hand; the timer then only wakes poll().
-    void setClock(Clock clock);
+    void setClock(MonotonicClock clock);
     void poll();
 
     // What is on screen now (for tests and accessibility).
@@ -92,7 +91,7 @@ private:
     static QString hintTextOf(const QWidget *control);
 
     bool m_active = false;
-    Clock m_clock;
+    MonotonicClock m_clock;
     QTimer *m_wakeTimer = nullptr;
     std::unique_ptr<HintWindow> m_window;
     QPointer<QWidget> m_control;
