@@ -71,7 +71,7 @@ void registerAll()
     bool bitmapIdentificationTimed = false;
     for (const ModelEntry &entry : Catalogue::entries()) {
         for (const PictureAsset *asset : {&entry.testPoint, &entry.identification}) {
-            const bool jpeg = asset->format == PictureAsset::Format::Jpeg;
+            const bool jpeg = PictureDecoder::sniff(asset->bytes) == PictureDecoder::Format::Jpeg;
             if (!jpeg && asset != &entry.testPoint) {
                 if (bitmapIdentificationTimed)
                     continue;

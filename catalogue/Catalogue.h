@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "catalogue/CatalogueTable.h"
 #include "catalogue/ModelEntry.h"
 
 #include <QByteArrayView>
@@ -8,8 +9,9 @@
 
 #include <span>
 
-// The fixed, ordered table of selectable entries and the decorative pictures.
-// Built once on first use from the compiled-in resources; read-only after.
+// The fixed, ordered table of selectable entries and the decorative pictures,
+// as CatalogueTable.h names them. Built once on first use from the
+// compiled-in resources; read-only after.
 namespace Catalogue {
 
 // The entries in list order (the order the selector shows them).
@@ -22,19 +24,12 @@ QStringList texts();
 // string), or nullptr.
 const ModelEntry *findByText(QByteArrayView text);
 
-enum class Decoration {
-    Banner,           // the program's title, lower right of the main window
-    TitleTexture,     // fills the lettering of the main window's title label
-    FirstMessenger,   // icon beside the ICQ line of the about window
-    SecondMessenger,  // icon beside the messenger line of the about window
-};
+using Decoration = CatalogueTable::Decoration;
 const PictureAsset &decoration(Decoration role);
 
-// Hands the pages of the pictures' encoded bytes back to the system; call it
-// once a picture is decoded. They are read in again if needed.
-void releaseEncodedPages();
-// The same, once control is back in the event loop; calls before then are
-// served by that one release.
-void releaseEncodedPagesSoon();
+// The one block of the binary's read-only data that holds every picture's
+// encoded bytes, mapped from the program's file, for the memory measures
+// that hand its pages back to the system once it has been read.
+QByteArrayView encodedBlock();
 
 } // namespace Catalogue

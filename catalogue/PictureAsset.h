@@ -5,13 +5,12 @@
 #include <QSize>
 
 // One built-in picture: its encoded file bytes, exactly as compiled in, and
-// the size at which it is drawn unscaled. The bytes live in the binary's
-// read-only data for the whole run; a PictureAsset only points at them.
+// the size at which it is drawn unscaled, read from the file by the build.
+// The bytes live in the binary's read-only data for the whole run; a
+// PictureAsset only points at them. Their encoding (JPEG, BMP or icon) is
+// told by their first bytes when they are decoded.
 struct PictureAsset
 {
-    enum class Format { Jpeg, Bmp, Ico };
-
-    Format format = Format::Jpeg;
     QSize naturalSize;
     QByteArrayView bytes;
 

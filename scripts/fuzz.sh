@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the picture decoder's fuzz target with clang and runs it.
-#   scripts/fuzz.sh [SECONDS]     (default 60)
-# The corpus grows in build-fuzz/corpus, seeded with the built-in pictures;
+#   scripts/fuzz.sh [SECONDS] [KIND]     (default 60 seconds, all)
+# KIND picks the built-in pictures that seed the corpus, to spend a run on
+# one decoder: all, jpeg, bmp or ico (told by the files' first bytes, since a
+# replaced picture may keep another kind's name).
+# The corpus grows in build-fuzz/corpus (build-fuzz/corpus-KIND),
 # a crash, hang or abort leaves its input as build-fuzz/crash-* (or timeout-*,
 # oom-*), which `build-fuzz/fuzz_picture FILE` replays.
 set -euo pipefail
@@ -10,15 +13,27 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_CHECK_PACKAGES[@]}"
 seconds=${1:-60}
+kind=${2:-all}
+case $kind in
+  all) corpus=corpus; magic='' ;;
+  jpeg) corpus=corpus-jpeg; magic='ffd8ff' ;;
+  bmp) corpus=corpus-bmp; magic='424d' ;;
+  ico) corpus=corpus-ico; magic='00000100' ;;
+  *) echo "usage: scripts/fuzz.sh [SECONDS] [all|jpeg|bmp|ico]" >&2; exit 2 ;;
+esac
 
 CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz
+cmake --build build-fuzz -j2
 
-mkdir -p build-fuzz/corpus
-cp -n catalogue/assets/*.jpg catalogue/assets/*.bmp catalogue/assets/*.ico build-fuzz/corpus/
+mkdir -p "build-fuzz/$corpus"
+for picture in catalogue/assets/*.jpg catalogue/assets/*.bmp catalogue/assets/*.ico; do
+  if [[ $(head -c 4 "$picture" | od -An -tx1 | tr -d ' \n') == "$magic"* ]]; then
+    cp -n "$picture" "build-fuzz/$corpus/"
+  fi
+done
 
 # Qt's readers need no display; the offscreen platform keeps it that way.
 export QT_QPA_PLATFORM=offscreen
 cd build-fuzz
 exec ./fuzz_picture -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
-  -print_final_stats=1 corpus
+  -print_final_stats=1 "$corpus"

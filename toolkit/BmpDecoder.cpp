@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/BmpDecoder.h"
 
-#include "toolkit/ImageBuffer.h"
+#include "toolkit/PictureMemory.h"
 
 #include <QtEndian>
 
@@ -165,8 +165,8 @@ QImage decode(QByteArrayView data, QString *error)
     if (rowBytes * quint64(height) > quint64(size - at))
         return fail(error, QStringLiteral("BMP pixel data truncated"));
 
-    QImage image = ImageBuffer::create(width, height, bitFields ? QImage::Format_ARGB32_Premultiplied
-                                                                : QImage::Format_RGB32);
+    QImage image = PictureMemory::pixelBuffer(width, height, bitFields ? QImage::Format_ARGB32_Premultiplied
+                                                                       : QImage::Format_RGB32);
     if (image.isNull())
         return fail(error, QStringLiteral("picture too large"));
     uchar *const bits = image.bits();

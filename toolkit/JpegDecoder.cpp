@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/JpegDecoder.h"
 
-#include "toolkit/ImageBuffer.h"
+#include "toolkit/PictureMemory.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -69,7 +69,7 @@ bool decodeInto(jpeg_decompress_struct &cinfo, ErrorManager &errors, QByteArrayV
     }
 
     jpeg_start_decompress(&cinfo);
-    image = ImageBuffer::create(static_cast<int>(cinfo.output_width),
+    image = PictureMemory::pixelBuffer(static_cast<int>(cinfo.output_width),
                                 static_cast<int>(cinfo.output_height), QImage::Format_RGB32);
     if (image.isNull()) {
         std::snprintf(errors.message, sizeof errors.message, "picture too large");

@@ -15,17 +15,17 @@ struct Picture::Shared
     QSize naturalSize;
     QSize iconArea; // valid for an icon that shows its best fit for this area
     Kind kind = Kind::None;
-    AfterDecode afterDecode = nullptr;
+    PictureMemory::EncodedPages *encodedPages = nullptr;
     bool decoded = false;
     QImage image;
     QString error;
 };
 
-Picture::Picture(QByteArrayView encoded, QSize naturalSize, AfterDecode afterDecode)
+Picture::Picture(QByteArrayView encoded, QSize naturalSize, PictureMemory::EncodedPages *encodedPages)
     : m_shared(std::make_shared<Shared>())
 {
     m_shared->encoded = encoded;
-    m_shared->afterDecode = afterDecode;
+    m_shared->encodedPages = encodedPages;
     m_shared->naturalSize = naturalSize;
     switch (PictureDecoder::sniff(encoded)) {
     case PictureDecoder::Format::Jpeg: m_shared->kind = Kind::Jpeg; break;
@@ -69,8 +69,8 @@ const QImage &Picture::image() const
             : PictureDecoder::decode(shared.encoded, &shared.error);
         if (!shared.image.isNull())
             shared.naturalSize = shared.image.size();
-        if (shared.afterDecode)
-            shared.afterDecode();
+        if (shared.encodedPages)
+            shared.encodedPages->pictureDecoded();
     }
     return shared.image;
 }

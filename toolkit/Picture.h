@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "toolkit/PictureMemory.h"
+
 #include <QByteArrayView>
 #include <QImage>
 #include <QSize>
@@ -19,12 +21,13 @@ class Picture
 public:
     enum class Kind { None, Jpeg, Bitmap, Icon };
 
-    // Called after decoding, when the encoded bytes are no longer needed.
-    using AfterDecode = void (*)();
-
     Picture() = default;
     // `encoded` must stay valid while any copy lives (built-in data does).
-    Picture(QByteArrayView encoded, QSize naturalSize, AfterDecode afterDecode = nullptr);
+    // When it lies in `encodedPages`' block, that block is told once the
+    // picture is decoded (see PictureMemory); the block must outlive the
+    // picture's copies.
+    Picture(QByteArrayView encoded, QSize naturalSize,
+            PictureMemory::EncodedPages *encodedPages = nullptr);
     // An icon showing the one image that fits `area` best (see
     // PictureDecoder::decodeIconFitting). Its size is that image's, read from
     // the icon's directory; nothing is decoded until it is drawn.

@@ -1,27 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/SelectorTypedSearch.h"
 
-#include <QElapsedTimer>
+SelectorTypedSearch::SelectorTypedSearch() : m_clock(monotonicMilliseconds) {}
 
-namespace {
-
-qint64 monotonicMs()
+void SelectorTypedSearch::setClock(MonotonicClock clock)
 {
-    static const QElapsedTimer since = [] {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }();
-    return since.elapsed();
-}
-
-} // namespace
-
-SelectorTypedSearch::SelectorTypedSearch() : m_clock(monotonicMs) {}
-
-void SelectorTypedSearch::setClock(Clock clock)
-{
-    m_clock = clock ? std::move(clock) : Clock(monotonicMs);
+    m_clock = clock ? std::move(clock) : MonotonicClock(monotonicMilliseconds);
     m_lastKeyAt.reset();
 }
 

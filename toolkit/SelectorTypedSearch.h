@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "toolkit/MonotonicClock.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 // Typed search over a fixed list: keys typed in quick succession build up a
@@ -14,14 +15,12 @@
 class SelectorTypedSearch
 {
 public:
-    using Clock = std::function<qint64()>; // milliseconds, monotonic
-
     static constexpr int ResetMs = 500;
 
     SelectorTypedSearch();
 
     // An empty clock restores the default monotonic one.
-    void setClock(Clock clock);
+    void setClock(MonotonicClock clock);
 
     // Adds `typed` to the prefix and returns the row it finds in `items`,
     // starting after `chosen` (-1: nothing chosen), or -1 when none matches.
@@ -32,7 +31,7 @@ public:
 private:
     int find(const QStringList &items, int first) const;
 
-    Clock m_clock;
+    MonotonicClock m_clock;
     QString m_prefix;
     std::optional<qint64> m_lastKeyAt;
 };

@@ -95,7 +95,7 @@ void TbsSkinComboBox::setText(const QString &text)
     textChanged();
 }
 
-void TbsSkinComboBox::setSearchClock(Clock clock) { m_search.setClock(std::move(clock)); }
+void TbsSkinComboBox::setSearchClock(MonotonicClock clock) { m_search.setClock(std::move(clock)); }
 
 const SkinLook &TbsSkinComboBox::look() const
 {

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QPointer>
 
-#include <functional>
 
 class SelectorPopupList;
 class SkinLook;
@@ -31,8 +30,6 @@ class TbsSkinComboBox : public QComboBox
 {
     Q_OBJECT
 public:
-    using Clock = std::function<qint64()>; // milliseconds, monotonic
-
     explicit TbsSkinComboBox(QWidget *parent = nullptr);
     ~TbsSkinComboBox() override;
 
@@ -50,7 +47,7 @@ public:
     void setItemIndex(int index) { setCurrentIndex(index); }
 
     // Typed search timing; tests inject a fake clock.
-    void setSearchClock(Clock clock);
+    void setSearchClock(MonotonicClock clock);
     static constexpr int SearchResetMs = SelectorTypedSearch::ResetMs;
     static constexpr int VisibleRows = 8;
 

@@ -11,18 +11,11 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 
 namespace {
 
 const char *const ShowHintProperty = "showHint";
-
-qint64 steadyMilliseconds()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 bool isPress(QEvent::Type type)
 {
@@ -42,7 +35,7 @@ bool isPress(QEvent::Type type)
 } // namespace
 
 TbsSkinHint::TbsSkinHint(QObject *parent)
-    : QObject(parent), m_clock(steadyMilliseconds), m_wakeTimer(new QTimer(this)),
+    : QObject(parent), m_clock(monotonicMilliseconds), m_wakeTimer(new QTimer(this)),
       m_window(std::make_unique<HintWindow>())
 {
     m_wakeTimer->setSingleShot(true);
@@ -87,9 +80,9 @@ void TbsSkinHint::setCursorHeight(int height)
     m_cursorHeight = height;
 }
 
-void TbsSkinHint::setClock(Clock clock)
+void TbsSkinHint::setClock(MonotonicClock clock)
 {
-    m_clock = clock ? std::move(clock) : Clock(steadyMilliseconds);
+    m_clock = clock ? std::move(clock) : MonotonicClock(monotonicMilliseconds);
 }
 
 bool TbsSkinHint::isHintVisible() const

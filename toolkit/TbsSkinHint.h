@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "toolkit/MonotonicClock.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QWidgetList>
 
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -34,8 +35,6 @@ class TbsSkinHint : public QObject
 {
     Q_OBJECT
 public:
-    using Clock = std::function<qint64()>; // milliseconds, monotonic
-
     static constexpr int ShowDelayMs = 500;
     static constexpr int PassDelayMs = 100;
     static constexpr int HideDelayMs = 2500;
@@ -56,7 +55,7 @@ public:
     // Qt cannot tell the pointer shape's height; 20 px suits the usual arrow.
     void setCursorHeight(int height);
     // Tests drive time by hand; the timer then only wakes poll().
-    void setClock(Clock clock);
+    void setClock(MonotonicClock clock);
     void poll();
 
     // What is on screen now (for tests and accessibility).
@@ -93,7 +92,7 @@ private:
     static QString hintTextOf(const QWidget *control);
 
     bool m_active = false;
-    Clock m_clock;
+    MonotonicClock m_clock;
     QTimer *m_wakeTimer = nullptr;
     std::unique_ptr<HintWindow> m_window;
     QPointer<QWidget> m_control;

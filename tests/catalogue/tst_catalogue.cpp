@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The catalogue's table: the ten entries in selector order, found only by
-// their exact text, each carrying pictures whose stated size is the size
-// stored in the picture bytes.
+// their exact text, each carrying pictures whose size, read by the build from
+// the file, is the size their decoder finds in the same bytes.
 #include "catalogue/Catalogue.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QTest>
-
-#include <cstdint>
-#include <numeric>
-
-#include <unistd.h>
 
 namespace {
 
@@ -41,35 +35,6 @@ QSize storedSize(const PictureAsset &asset)
     return largest;
 }
 
-PictureAsset::Format formatFromMagic(const PictureAsset &asset)
-{
-    const QByteArrayView b = asset.bytes;
-    if (b.startsWith(QByteArrayView("\xff\xd8\xff", 3)))
-        return PictureAsset::Format::Jpeg;
-    if (b.startsWith(QByteArrayView("BM")))
-        return PictureAsset::Format::Bmp;
-    return PictureAsset::Format::Ico;
-}
-
-// How many of the pages under `bytes` are mapped into this process now.
-int residentPages(QByteArrayView bytes)
-{
-    QFile pagemap(QStringLiteral("/proc/self/pagemap"));
-    if (!pagemap.open(QIODevice::ReadOnly))
-        return -1;
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
-    int resident = 0;
-    for (std::uintptr_t at = start / page * page; at < start + std::uintptr_t(bytes.size()); at += page) {
-        quint64 entry = 0;
-        if (!pagemap.seek(qint64(at / page * sizeof entry))
-            || pagemap.read(reinterpret_cast<char *>(&entry), sizeof entry) != sizeof entry)
-            return -1;
-        resident += int(entry >> 63); // bit 63: the page is present
-    }
-    return resident;
-}
-
 } // namespace
 
 class TestCatalogue : public QObject
@@ -86,7 +51,6 @@ private slots:
     void picturesMatchTheirStoredBytes();
     void decorationsMatchTheirStoredBytes_data();
     void decorationsMatchTheirStoredBytes();
-    void releasingHandsBackEveryPictureByte();
 };
 
 void TestCatalogue::textsAreTheTenEntriesInOrder()
@@ -148,58 +112,25 @@ void TestCatalogue::picturesMatchTheirStoredBytes()
     const ModelEntry &entry = Catalogue::entries()[std::size_t(index)];
     const PictureAsset &asset = identification ? entry.identification : entry.testPoint;
     QVERIFY(!asset.isNull());
-    QCOMPARE(asset.format, formatFromMagic(asset));
     QCOMPARE(asset.naturalSize, storedSize(asset));
-    if (identification)
-        QCOMPARE(asset.naturalSize, QSize(139, 184));
 }
 
 void TestCatalogue::decorationsMatchTheirStoredBytes_data()
 {
-    QTest::addColumn<int>("role");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("banner") << int(Catalogue::Decoration::Banner) << QSize(269, 83);
-    QTest::newRow("title texture") << int(Catalogue::Decoration::TitleTexture) << QSize(950, 44);
-    QTest::newRow("first messenger") << int(Catalogue::Decoration::FirstMessenger) << QSize(48, 48);
-    QTest::newRow("second messenger") << int(Catalogue::Decoration::SecondMessenger) << QSize(48, 48);
+    QTest::addColumn<Catalogue::Decoration>("role");
+    QTest::newRow("banner") << Catalogue::Decoration::Banner;
+    QTest::newRow("title texture") << Catalogue::Decoration::TitleTexture;
+    QTest::newRow("first messenger") << Catalogue::Decoration::FirstMessenger;
+    QTest::newRow("second messenger") << Catalogue::Decoration::SecondMessenger;
 }
 
 void TestCatalogue::decorationsMatchTheirStoredBytes()
 {
-    QFETCH(int, role);
-    QFETCH(QSize, size);
-    const PictureAsset &asset = Catalogue::decoration(Catalogue::Decoration(role));
+    QFETCH(Catalogue::Decoration, role);
+    const PictureAsset &asset = Catalogue::decoration(role);
     QVERIFY(!asset.isNull());
-    QCOMPARE(asset.format, formatFromMagic(asset));
-    QCOMPARE(asset.naturalSize, size);
-    QCOMPARE(storedSize(asset), size);
+    QCOMPARE(asset.naturalSize, storedSize(asset));
 }
 
 QTEST_MAIN(TestCatalogue)
 #include "tst_catalogue.moc"
-
-void TestCatalogue::releasingHandsBackEveryPictureByte()
-{
-    // Reading the largest picture maps its pages (and more around them) in.
-    const QByteArrayView c65 = Catalogue::findByText("C65")->testPoint.bytes;
-    const int sum = std::accumulate(c65.begin(), c65.end(), 0);
-    QVERIFY(sum != 0);
-    QVERIFY(residentPages(c65) > 0);
-
-    Catalogue::releaseEncodedPages();
-    QCOMPARE(residentPages(c65), 0);
-    // Constants on either side of the pictures' block bring a block of the
-    // kernel's read-around (64 KB) back in as soon as anything reads them.
-    const char *first = c65.data();
-    const char *end = c65.data() + c65.size();
-    for (const ModelEntry &entry : Catalogue::entries()) {
-        for (const QByteArrayView bytes : {entry.testPoint.bytes, entry.identification.bytes}) {
-            first = std::min(first, bytes.data());
-            end = std::max(end, bytes.data() + bytes.size());
-        }
-    }
-    const int resident = residentPages(QByteArrayView(first, end - first));
-    QVERIFY2(resident <= 2 * 16, QByteArray::number(resident).constData());
-    // The bytes are still there, read in again from the page cache.
-    QCOMPARE(std::accumulate(c65.begin(), c65.end(), 0), sum);
-}

@@ -151,7 +151,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         for (const ModelEntry &entry : Catalogue::entries()) {
             for (const PictureAsset *asset : {&entry.testPoint, &entry.identification}) {
-                if (asset->format != PictureAsset::Format::Bmp)
+                if (PictureDecoder::sniff(asset->bytes) != PictureDecoder::Format::Bmp)
                     continue;
                 const char *role = asset == &entry.testPoint ? "test point" : "identification";
                 QTest::addRow("%s %s", entry.text.constData(), role) << asset->bytes.toByteArray();

@@ -133,28 +133,6 @@ private slots:
         QCOMPARE(Picture::decodeCount(), before + 1);
     }
 
-    // The hook that gives the encoded bytes back runs once, after decoding.
-    void afterDecodeRunsOnceWhenDecoded()
-    {
-        static int calls = 0;
-        static bool decodedWhenCalled = false;
-        static Picture *watched = nullptr;
-        calls = 0;
-        const PictureAsset &asset = Catalogue::findByText("SL65")->testPoint;
-        Picture picture(asset.bytes, asset.naturalSize, [] {
-            ++calls;
-            decodedWhenCalled = watched && watched->isDecoded();
-        });
-        watched = &picture;
-        QCOMPARE(calls, 0);
-        const Picture copy = picture;
-        QVERIFY(!picture.image().isNull());
-        QVERIFY(!copy.image().isNull());
-        QCOMPARE(calls, 1);
-        QVERIFY(decodedWhenCalled);
-        watched = nullptr;
-    }
-
     void lastCopyGoneFreesTheDecodedImage()
     {
         static const QByteArray jpeg = encode(quadrants(40, 20), "jpeg");

@@ -10,14 +10,21 @@
 #include "Schematics.h"
 #include "Writers.h"
 
+#include "catalogue/CatalogueTable.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 
 namespace {
+
+using CatalogueTable::Decoration;
+using CatalogueTable::Identification;
+using CatalogueTable::TestPoint;
 
 constexpr int PaletteSize = 256;
 
@@ -27,44 +34,61 @@ struct Output
     std::function<QByteArray()> encode;
 };
 
-QByteArray boardJpeg(const char *model)
+QByteArray testPointPicture(const CatalogueTable::Row &row)
 {
-    return Writers::jpeg(Boards::testPoint(QLatin1String(model)));
+    switch (row.testPoint) {
+    case TestPoint::BoardPhotograph:
+        return Writers::jpeg(Boards::testPoint(QLatin1String(row.text)));
+    case TestPoint::ConnectorCableSchematic:
+        return Writers::bmp8(Quantize::toIndexed(Schematics::connectorCable(), PaletteSize));
+    case TestPoint::UsbCableSchematic:
+        return Writers::bmp8(Quantize::toIndexed(Schematics::usbCable(), PaletteSize));
+    }
+    return {};
 }
 
-QByteArray handsetBmp(const char *model)
+QByteArray identificationPicture(const CatalogueTable::Row &row)
 {
-    return Writers::bmp24(Handsets::identification(QLatin1String(model)));
+    switch (row.identification) {
+    case Identification::Handset: {
+        // A cable's entry shows the handset it plugs into: "CFX65-Cable" shows the CFX65.
+        const QLatin1String text(row.text);
+        const qsizetype dash = text.indexOf(QLatin1Char('-'));
+        return Writers::bmp24(Handsets::identification(dash < 0 ? text : text.left(dash)));
+    }
+    case Identification::CablePlug:
+        return Writers::jpeg(Handsets::usbPlug());
+    }
+    return {};
+}
+
+QByteArray decorationPicture(Decoration role)
+{
+    switch (role) {
+    case Decoration::Banner:
+        return Writers::jpeg(Decorations::banner(), Writers::DefaultJpegQuality, true);
+    case Decoration::TitleTexture:
+        return Writers::bmp24(Decorations::titleTexture());
+    case Decoration::FirstMessenger:
+        return Writers::ico(Icons::firstMessenger(), Icons::FlattenOnto);
+    case Decoration::SecondMessenger:
+        return Writers::ico(Icons::secondMessenger(), Icons::FlattenOnto);
+    }
+    return {};
 }
 
 QList<Output> outputs()
 {
-    return {
-        {"a60.jpg", [] { return boardJpeg("A60"); }},
-        {"a65.jpg", [] { return boardJpeg("A65"); }},
-        {"a70.jpg", [] { return boardJpeg("A70"); }},
-        {"c65.jpg", [] { return boardJpeg("C65"); }},
-        {"cf62.jpg", [] { return boardJpeg("CF62"); }},
-        {"cx65.jpg", [] { return boardJpeg("CX65"); }},
-        {"cx75.jpg", [] { return boardJpeg("CX75"); }},
-        {"sl65.jpg", [] { return boardJpeg("SL65"); }},
-        {"cfx65cable.bmp", [] { return Writers::bmp8(Quantize::toIndexed(Schematics::connectorCable(), PaletteSize)); }},
-        {"x65cable.bmp", [] { return Writers::bmp8(Quantize::toIndexed(Schematics::usbCable(), PaletteSize)); }},
-        {"ida60.bmp", [] { return handsetBmp("A60"); }},
-        {"ida65.bmp", [] { return handsetBmp("A65"); }},
-        {"ida70.bmp", [] { return handsetBmp("A70"); }},
-        {"idc65.bmp", [] { return handsetBmp("C65"); }},
-        {"idcf62.bmp", [] { return handsetBmp("CF62"); }},
-        {"idcx65.bmp", [] { return handsetBmp("CX65"); }},
-        {"idcx75.bmp", [] { return handsetBmp("CX75"); }},
-        {"idsl65.bmp", [] { return handsetBmp("SL65"); }},
-        {"idcfx65.bmp", [] { return handsetBmp("CFX65"); }},
-        {"idx65usb.jpg", [] { return Writers::jpeg(Handsets::usbPlug()); }},
-        {"banner.jpg", [] { return Writers::jpeg(Decorations::banner(), Writers::DefaultJpegQuality, true); }},
-        {"texture.bmp", [] { return Writers::bmp24(Decorations::titleTexture()); }},
-        {"messenger1.ico", [] { return Writers::ico(Icons::firstMessenger(), Icons::FlattenOnto); }},
-        {"messenger2.ico", [] { return Writers::ico(Icons::secondMessenger(), Icons::FlattenOnto); }},
-    };
+    QList<Output> list;
+    for (const CatalogueTable::Row &row : CatalogueTable::Rows)
+        list.append({row.testPointFile, [&row] { return testPointPicture(row); }});
+    for (const CatalogueTable::Row &row : CatalogueTable::Rows)
+        list.append({row.identificationFile, [&row] { return identificationPicture(row); }});
+    for (std::size_t role = 0; role < std::size(CatalogueTable::DecorationFiles); ++role) {
+        list.append({CatalogueTable::DecorationFiles[role],
+                     [role] { return decorationPicture(Decoration(role)); }});
+    }
+    return list;
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/ImageBuffer.h"
+#include "toolkit/PictureMemory.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -92,11 +92,17 @@ Mapping mapping(std::size_t length)
     return mapFresh(length);
 }
 
+
+std::uintptr_t pageSize()
+{
+    return static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+}
+
 } // namespace
 
-namespace ImageBuffer {
+namespace PictureMemory {
 
-QImage create(int width, int height, QImage::Format format)
+QImage pixelBuffer(int width, int height, QImage::Format format)
 {
     if (width <= 0 || height <= 0)
         return {};
@@ -107,11 +113,35 @@ QImage create(int width, int height, QImage::Format format)
     const std::size_t bytes = std::size_t(stride) * std::size_t(height);
     if (bytes < OwnMappingFrom)
         return QImage(width, height, format); // the ordinary heap reuses small blocks
-    const Mapping buffer = mapping(roundUp(bytes, std::size_t(sysconf(_SC_PAGESIZE))));
+    const Mapping buffer = mapping(roundUp(bytes, pageSize()));
     if (!buffer.start)
         return {};
     return QImage(static_cast<uchar *>(buffer.start), width, height, stride, format, keepAsSpare,
                   new Mapping(buffer));
 }
 
-} // namespace ImageBuffer
+EncodedPages::EncodedPages(QByteArrayView block)
+    : m_block(block)
+{
+    m_releaseSoon.setSingleShot(true);
+    m_releaseSoon.setInterval(0);
+    QObject::connect(&m_releaseSoon, &QTimer::timeout, [this] { release(); });
+    release();
+}
+
+void EncodedPages::pictureDecoded()
+{
+    if (!m_releaseSoon.isActive())
+        m_releaseSoon.start();
+}
+
+void EncodedPages::release()
+{
+    if (m_block.isEmpty())
+        return;
+    const auto start = reinterpret_cast<std::uintptr_t>(m_block.data());
+    const std::uintptr_t first = start / pageSize() * pageSize();
+    madvise(reinterpret_cast<void *>(first), start + std::uintptr_t(m_block.size()) - first, MADV_DONTNEED);
+}
+
+} // namespace PictureMemory

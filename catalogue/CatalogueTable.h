@@ -1,0 +1,57 @@
+#pragma once
+
+// Every built-in picture, named once: which file in catalogue/assets/ is which
+// entry's test-point and identification picture, and which file is each
+// decoration. The catalogue, the asset generator and the tests all read this
+// table. What a picture's size is comes from the file itself, read by the
+// build (catalogue/assets/picture_sizes.cmake); what encoding it has is found
+// from its first bytes when it is decoded. So a file replaced by another
+// picture needs no change here.
+namespace CatalogueTable {
+
+// What the test-point picture shows, so the generator knows what to draw.
+enum class TestPoint { BoardPhotograph, ConnectorCableSchematic, UsbCableSchematic };
+// What the identification picture shows.
+enum class Identification { Handset, CablePlug };
+
+struct Row
+{
+    const char *text; // what the selector lists, and the key an entry is found by
+    const char *testPointFile;
+    TestPoint testPoint;
+    const char *identificationFile;
+    Identification identification;
+};
+
+// In list order, which is the selector's order: not alphabetical, the cables last.
+inline constexpr Row Rows[] = {
+    {"A60", "a60.jpg", TestPoint::BoardPhotograph, "ida60.bmp", Identification::Handset},
+    {"A65", "a65.jpg", TestPoint::BoardPhotograph, "ida65.bmp", Identification::Handset},
+    {"A70", "a70.jpg", TestPoint::BoardPhotograph, "ida70.bmp", Identification::Handset},
+    {"C65", "c65.jpg", TestPoint::BoardPhotograph, "idc65.bmp", Identification::Handset},
+    {"CF62", "cf62.jpg", TestPoint::BoardPhotograph, "idcf62.bmp", Identification::Handset},
+    {"CX65", "cx65.jpg", TestPoint::BoardPhotograph, "idcx65.bmp", Identification::Handset},
+    {"CX75", "cx75.jpg", TestPoint::BoardPhotograph, "idcx75.bmp", Identification::Handset},
+    {"SL65", "sl65.jpg", TestPoint::BoardPhotograph, "idsl65.bmp", Identification::Handset},
+    {"CFX65-Cable", "cfx65cable.bmp", TestPoint::ConnectorCableSchematic, "idcfx65.bmp",
+     Identification::Handset},
+    {"X65-Cable", "x65cable.bmp", TestPoint::UsbCableSchematic, "idx65usb.jpg",
+     Identification::CablePlug},
+};
+
+enum class Decoration {
+    Banner,           // the program's title, lower right of the main window
+    TitleTexture,     // fills the lettering of the main window's title label
+    FirstMessenger,   // icon beside the ICQ line of the about window
+    SecondMessenger,  // icon beside the messenger line of the about window
+};
+
+// By Decoration, in its order.
+inline constexpr const char *DecorationFiles[] = {
+    "banner.jpg",
+    "texture.bmp",
+    "messenger1.ico",
+    "messenger2.ico",
+};
+
+} // namespace CatalogueTable

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# A stand-in picture replaced by another of a different size, or of the other
+# kind under the same file name, needs nothing but a rebuild: the catalogue is
+# built alone over a copy of the pictures with three of them replaced, and
+# must give each replacement its own size.
+# Usage: check_replaced_picture.sh SOURCE_DIR WORK_DIR
+set -euo pipefail
+source_dir=$1
+work=$2
+pictures=$work/pictures
+rm -rf "$pictures"
+mkdir -p "$pictures"
+cp -p "$source_dir"/catalogue/assets/*.jpg "$source_dir"/catalogue/assets/*.bmp \
+   "$source_dir"/catalogue/assets/*.ico "$pictures"/
+stock=$source_dir/catalogue/assets
+cp -p "$stock/sl65.jpg" "$pictures/c65.jpg"          # a smaller JPEG: 242 x 281
+cp -p "$stock/banner.jpg" "$pictures/x65cable.bmp"   # a JPEG where a BMP was: 269 x 83
+cp -p "$stock/texture.bmp" "$pictures/idc65.bmp"     # a BMP of another shape: 950 x 44
+
+cmake -S "$source_dir/tests/catalogue/replaced" -B "$work/build" -G Ninja \
+  -DPICTURES="$pictures" -DCMAKE_BUILD_TYPE= >/dev/null
+cmake --build "$work/build" >/dev/null
+sizes=$("$work/build/catalogue_sizes")
+
+status=0
+expect() {
+  if ! grep -qxF "$1" <<<"$sizes"; then
+    echo "FAIL: expected \"$1\"" >&2
+    status=1
+  fi
+}
+expect "C65 test-point 242x281 read 242x281"
+expect "X65-Cable test-point 269x83 read 269x83"
+expect "C65 identification 950x44 read 950x44"
+expect "A60 test-point 572x397 read 572x397"
+# Every size the catalogue has is the one the picture's reader finds.
+while read -r text role size _ read; do
+  if [ "$size" != "$read" ]; then
+    echo "FAIL: $text $role is $size in the catalogue, $read in its bytes" >&2
+    status=1
+  fi
+done <<<"$sizes"
+[ $status -eq 0 ] && echo "replaced pictures taken at their own sizes"
+exit $status
