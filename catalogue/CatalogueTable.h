@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Every built-in picture, named once: which file in catalogue/assets/ is which

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # quorvik_add_pictures(TARGET FOLDER) embeds every JPEG, BMP and icon file of
 # FOLDER under :/catalogue/, uncompressed, and gives TARGET the header of
 # their sizes, "catalogue/PictureSizes.h", read from the files by

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Reads each picture's natural size from its own header and writes the table
 # the catalogue is built with, so a picture replaced by another of any size
 # (JPEG, BMP or icon, told apart by their first bytes, whatever the file is

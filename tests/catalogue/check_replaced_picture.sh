@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A stand-in picture replaced by another of a different size, or of the other
 # kind under the same file name, needs nothing but a rebuild: the catalogue is
 # built alone over a copy of the pictures with three of them replaced, and

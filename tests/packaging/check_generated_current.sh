@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The committed output of a generator is what it makes now: it draws into a
 # fresh folder, and every file it writes must equal the committed one, with no
 # committed file of the same kinds left over that it no longer writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "catalogue/Catalogue.h"
 #include "toolkit/Picture.h"
 #include "toolkit/PictureMemory.h"

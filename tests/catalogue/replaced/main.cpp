@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints each built-in picture's size as the catalogue has it, beside the
 // size Qt's reader finds in the same bytes:
 //   TEXT test-point|identification WxH read WxH
