@@ -3,7 +3,6 @@
 
 #include "toolkit/Fonts.h"
 
-#include "toolkit/TbsCompressedStoredSkin.h"
 #include "toolkit/TbsSkinData.h"
 
 #include <QApplication>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/HintWindow.h"
 
-#include "toolkit/TbsCompressedStoredSkin.h" // TbsSkinData.h keeps a QPointer to it
 #include "toolkit/TbsSkinData.h"
 
 #include <QAccessible>

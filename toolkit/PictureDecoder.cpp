@@ -15,14 +15,10 @@ QImage toScreenFormat(const QImage &image)
                                                          : QImage::Format_RGB32);
 }
 
-QImage readWithQt(QByteArrayView data, const char *format, QString *error)
+// The image `reader` reads next, in the screen's format; empty with the
+// reader's error when it cannot.
+QImage readNext(QImageReader &reader, QString *error)
 {
-    QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, format);
-    // The signature told the format; probing would load every image format
-    // plugin Qt has just to ask it.
-    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull()) {
         if (error)
@@ -32,6 +28,17 @@ QImage readWithQt(QByteArrayView data, const char *format, QString *error)
     if (error)
         error->clear();
     return toScreenFormat(image);
+}
+
+QImage readWithQt(QByteArrayView data, const char *format, QString *error)
+{
+    QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, format);
+    // The signature told the format; probing would load every image format
+    // plugin Qt has just to ask it.
+    reader.setAutoDetectImageFormat(false);
+    return readNext(reader, error);
 }
 
 // Our own decoder for the kinds of bitmap built in; Qt's reader for the rest.
@@ -154,15 +161,7 @@ QImage decodeIconFitting(QByteArrayView data, QSize area, QString *error)
             *error = QStringLiteral("icon image %1 cannot be read").arg(best);
         return {};
     }
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        if (error)
-            *error = reader.errorString();
-        return {};
-    }
-    if (error)
-        error->clear();
-    return toScreenFormat(image);
+    return readNext(reader, error);
 }
 
 } // namespace PictureDecoder

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/SystemMenuStyle.h"
 
-#include "toolkit/TbsCompressedStoredSkin.h"
 #include "toolkit/TbsSkinData.h"
 
 #include <QPainter>

@@ -4,7 +4,6 @@
 #include "toolkit/FrameAltKeyFilter.h"
 #include "toolkit/FrameWidget.h"
 #include "toolkit/SystemMenu.h"
-#include "toolkit/TbsCompressedStoredSkin.h"
 #include "toolkit/TbsSkinData.h"
 #include "toolkit/WindowCloseKey.h"
 

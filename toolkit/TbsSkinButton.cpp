@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/TbsSkinButton.h"
 
-#include "toolkit/TbsCompressedStoredSkin.h" // TbsSkinData.h needs it complete
 #include "toolkit/TbsSkinData.h"
 
 #include <QKeyEvent>
@@ -15,12 +14,7 @@ TbsSkinButton::TbsSkinButton(QWidget *parent) : QAbstractButton(parent)
 
 void TbsSkinButton::setSkinData(TbsSkinData *skinData)
 {
-    if (m_skinData)
-        disconnect(m_skinData, nullptr, this, nullptr);
-    m_skinData = skinData;
-    if (skinData)
-        connect(skinData, &TbsSkinData::lookChanged, this, &TbsSkinButton::followLookHeight);
-    followLookHeight();
+    TbsSkinData::attach(m_skinData, skinData, this, &TbsSkinButton::followLookHeight);
 }
 
 void TbsSkinButton::setPlace(int left, int top, int width)

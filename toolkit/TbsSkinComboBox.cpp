@@ -9,7 +9,6 @@
 #include "toolkit/SelectorPopupList.h"
 #include "toolkit/SelectorPopupStyle.h"
 #include "toolkit/SkinLook.h"
-#include "toolkit/TbsCompressedStoredSkin.h" // TbsSkinData.h inlines a QPointer to it
 #include "toolkit/TbsSkinData.h"
 
 #include <QAccessible>
@@ -66,12 +65,7 @@ TbsSkinComboBox::~TbsSkinComboBox()
 
 void TbsSkinComboBox::setSkinData(TbsSkinData *skinData)
 {
-    if (m_skinData)
-        disconnect(m_skinData, nullptr, this, nullptr);
-    m_skinData = skinData;
-    if (m_skinData)
-        connect(m_skinData, &TbsSkinData::lookChanged, this, &TbsSkinComboBox::applyLook);
-    applyLook();
+    TbsSkinData::attach(m_skinData, skinData, this, &TbsSkinComboBox::applyLook);
 }
 
 void TbsSkinComboBox::setItems(const QStringList &items)

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "toolkit/SkinLook.h"
+// Complete here: every control that holds a skin data holds a QPointer to its
+// stored skin with it.
+#include "toolkit/TbsCompressedStoredSkin.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
-
-#include "toolkit/TbsCompressedStoredSkin.h"
 
 // The look a window's skinned controls draw with. It takes the look of a
 // stored skin when one is assigned (shared with every other skin data reading
@@ -38,6 +39,20 @@ public:
     static const SkinLook &lookOf(const TbsSkinData *skinData)
     {
         return skinData ? skinData->look() : fallbackLook();
+    }
+
+    // Points a control's `current` skin data at `next`: `follow` runs now and
+    // again whenever the look changes, and the old skin data is let go.
+    template <typename Control, typename Receiver>
+    static void attach(QPointer<TbsSkinData> &current, TbsSkinData *next, Control *control,
+                       void (Receiver::*follow)())
+    {
+        if (current)
+            QObject::disconnect(current, nullptr, control, nullptr);
+        current = next;
+        if (next)
+            QObject::connect(next, &TbsSkinData::lookChanged, control, follow);
+        (control->*follow)();
     }
 
 signals:

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/TbsSkinPanel.h"
 
-#include "toolkit/TbsCompressedStoredSkin.h" // TbsSkinData.h needs it complete
 #include "toolkit/TbsSkinData.h"
 
 #include <QPainter>
@@ -14,12 +13,7 @@ TbsSkinPanel::TbsSkinPanel(QWidget *parent) : QWidget(parent)
 
 void TbsSkinPanel::setSkinData(TbsSkinData *skinData)
 {
-    if (m_skinData)
-        disconnect(m_skinData, nullptr, this, nullptr);
-    m_skinData = skinData;
-    if (skinData)
-        connect(skinData, &TbsSkinData::lookChanged, this, qOverload<>(&QWidget::update));
-    update();
+    TbsSkinData::attach(m_skinData, skinData, this, qOverload<>(&QWidget::update));
 }
 
 void TbsSkinPanel::setBorder(Border border)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/TbsSkinStdLabel.h"
 
-#include "toolkit/TbsCompressedStoredSkin.h" // TbsSkinData.h needs it complete
 #include "toolkit/TbsSkinData.h"
 
 TbsSkinStdLabel::TbsSkinStdLabel(QWidget *parent) : QLabel(parent)
@@ -14,12 +13,7 @@ TbsSkinStdLabel::TbsSkinStdLabel(QWidget *parent) : QLabel(parent)
 
 void TbsSkinStdLabel::setSkinData(TbsSkinData *skinData)
 {
-    if (m_skinData)
-        disconnect(m_skinData, nullptr, this, nullptr);
-    m_skinData = skinData;
-    if (skinData)
-        connect(skinData, &TbsSkinData::lookChanged, this, &TbsSkinStdLabel::followLook);
-    followLook();
+    TbsSkinData::attach(m_skinData, skinData, this, &TbsSkinStdLabel::followLook);
 }
 
 void TbsSkinStdLabel::followLook()

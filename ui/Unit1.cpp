@@ -15,6 +15,7 @@
 #include "toolkit/TbsSkinStdLabel.h"
 #include "ui/CataloguePicture.h"
 #include "ui/Unit2.h"
+#include "ui/WindowDesign.h"
 #include "ui/WindowShow.h"
 #include "ui/abt.h"
 
@@ -32,24 +33,13 @@ const QRect OuterGeometry(207, 152, 455, 345);
 const QString StoredSkinName = QStringLiteral("AniMode.skn");
 const QString StoredSkinResource = QStringLiteral(":/look/AniMode.skn");
 
-QFont designFont(const QString &family, int points, bool bold = false, bool underline = false)
-{
-    QFont font(family, points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    applyWindowDesign(this);
 
     createLook();
     createControls(bsBusinessSkinForm1->clientArea());
@@ -86,7 +76,7 @@ void TForm1::createControls(QWidget *client)
     VrLabel1 = new TVrLabel(client);
     VrLabel1->setObjectName(QStringLiteral("VrLabel1"));
     VrLabel1->setGeometry(79, 1, 283, 25);
-    VrLabel1->setFont(designFont(QStringLiteral("Arial"), 14, false, true));
+    VrLabel1->setFont(designFont({.underline = true}, QStringLiteral("Arial"), 14));
     VrLabel1->setTexture(pictureOf(Catalogue::decoration(Catalogue::Decoration::TitleTexture)).image());
     VrLabel1->setText(InitialTitleText);
 
@@ -100,7 +90,7 @@ void TForm1::createControls(QWidget *client)
     bsSkinStdLabel1 = new TbsSkinStdLabel(bsSkinPanel1);
     bsSkinStdLabel1->setObjectName(QStringLiteral("bsSkinStdLabel1"));
     bsSkinStdLabel1->setGeometry(11, 8, 68, 13);
-    bsSkinStdLabel1->setFont(designFont(QStringLiteral("MS Sans Serif"), 8, false, true));
+    bsSkinStdLabel1->setFont(designFont({.underline = true}));
     bsSkinStdLabel1->setText(QStringLiteral("Select Model :"));
     bsSkinStdLabel1->setSkinData(bsSkinData1);
 
@@ -141,7 +131,7 @@ void TForm1::createControls(QWidget *client)
     Label1 = new QLabel(bsSkinPanel2);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(41, 166, 202, 13);
-    Label1->setFont(designFont(QStringLiteral("MS Sans Serif"), 8, true, true));
+    Label1->setFont(designFont({.bold = true, .underline = true}));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setText(QStringLiteral("CLICK ON TP FOR FULL PREVIEW"));
     Label1->setAutoFillBackground(true);

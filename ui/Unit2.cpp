@@ -8,6 +8,7 @@
 #include "toolkit/WindowCloseKey.h"
 #include "toolkit/WindowFrame.h"
 #include "ui/DragPanner.h"
+#include "ui/WindowDesign.h"
 #include "ui/WindowPlacement.h"
 
 #include <QGuiApplication>
@@ -38,11 +39,7 @@ TForm2::TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
-    QFont font(QStringLiteral("MS Sans Serif"), 8);
-    setFont(font);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    applyWindowDesign(this);
 
     // The scroll area gives the automatic scroll bars: they appear only while
     // the panel reaches past the client area.

@@ -12,6 +12,7 @@
 #include "toolkit/TbsSkinStdLabel.h"
 #include "toolkit/TsLabel.h"
 #include "ui/ContactDetails.h"
+#include "ui/WindowDesign.h"
 #include "ui/WindowPlacement.h"
 
 #include <QScreen>
@@ -22,14 +23,6 @@ Tabout *about = nullptr;
 namespace {
 
 const QColor ContactColor(Qt::blue);
-
-QFont designFont(bool bold = false, bool underline = false)
-{
-    QFont font(QStringLiteral("MS Sans Serif"), 8);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
 
 // The icon's image that suits the area best, drawn unscaled from the top-left;
 // decoded on the first showing, as the window starts hidden.
@@ -48,10 +41,7 @@ Tabout::Tabout(TbsCompressedStoredSkin *storedSkin, QWidget *parent)
 {
     setObjectName(QStringLiteral("about"));
     setWindowTitle(QStringLiteral("about"));
-    setFont(designFont());
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    applyWindowDesign(this);
     resize(ClientSize);
 
     bsSkinData1 = new TbsSkinData(this);
@@ -79,14 +69,14 @@ void Tabout::createControls()
     bsSkinStdLabel1 = new TbsSkinStdLabel(bsSkinPanel1);
     bsSkinStdLabel1->setObjectName(QStringLiteral("bsSkinStdLabel1"));
     bsSkinStdLabel1->setGeometry(32, 8, 254, 13);
-    bsSkinStdLabel1->setFont(designFont(true));
+    bsSkinStdLabel1->setFont(designFont({.bold = true}));
     bsSkinStdLabel1->setText(QStringLiteral("Quorvik X6x/X7x v3.0 By TALORVEK"));
     bsSkinStdLabel1->setSkinData(bsSkinData1);
 
     sLabel3 = new TsLabel(bsSkinPanel1);
     sLabel3->setObjectName(QStringLiteral("sLabel3"));
     sLabel3->move(8, 39);
-    sLabel3->setFont(designFont(false, true));
+    sLabel3->setFont(designFont({.underline = true}));
     sLabel3->setText(QStringLiteral("Contact :"));
 
     sLabel4 = createContactLabel("sLabel4", {9, 59}, QStringLiteral("E-mail : ") + ContactDetails::Email);
@@ -123,7 +113,7 @@ TsLabel *Tabout::createContactLabel(const char *name, QPoint place, const QStrin
     auto *label = new TsLabel(bsSkinPanel1);
     label->setObjectName(QString::fromLatin1(name));
     label->move(place);
-    label->setFont(designFont(true));
+    label->setFont(designFont({.bold = true}));
     label->setTextColor(ContactColor);
     label->setText(text);
     return label;
