@@ -61,11 +61,15 @@ void WindowSet::followMainWindowState(Qt::WindowStates oldState, Qt::WindowState
     } else if (wasMinimised && !isMinimised) {
         for (const QPointer<QWidget> &window : m_minimisedWithMain) {
             // Mapped again, mutter still shows a window minimised until it is
-            // activated; they come up above the main window, as they were.
-            if (window && window->isMinimized()) {
+            // activated, and when it iconified the window itself, as the main
+            // window's transient, Qt's state may still read normal: activating
+            // each one is what brings it back. They come up above the main
+            // window, as they were.
+            if (!window)
+                continue;
+            if (window->isMinimized())
                 window->showNormal();
-                window->activateWindow();
-            }
+            window->activateWindow();
         }
         m_minimisedWithMain.clear();
     }
