@@ -17,7 +17,7 @@ TsLabel::TsLabel(QWidget *parent) : QLabel(parent)
 void TsLabel::setText(const QString &text)
 {
     QLabel::setText(text);
-    fitToTextWhenPolished();
+    fitToTextWhenShown();
 }
 
 void TsLabel::setTextColor(const QColor &color)
@@ -31,21 +31,23 @@ void TsLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        fitToTextWhenPolished();
+        fitToTextWhenShown();
 }
 
 bool TsLabel::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish && m_fitPending)
+    if (event->type() == QEvent::Show && m_fitPending)
         fitToText();
     return QLabel::event(event);
 }
 
-// Measuring sets up the font's engine; a label in a window that starts hidden
-// waits until it is first shown (polished), and is sized before it is drawn.
-void TsLabel::fitToTextWhenPolished()
+// Measuring sets up the font's engine (about 1 ms for a face not used yet); a
+// label in a window that starts hidden waits until it is shown, and is sized
+// before it is drawn. (Not on polish: Qt polishes every new widget from the
+// event loop, hidden or not.)
+void TsLabel::fitToTextWhenShown()
 {
-    if (testAttribute(Qt::WA_WState_Polished))
+    if (isVisible())
         fitToText();
     else
         m_fitPending = true;

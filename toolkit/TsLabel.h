@@ -20,7 +20,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void fitToTextWhenPolished();
+    void fitToTextWhenShown();
     void fitToText();
 
     bool m_fitPending = false;
