@@ -14,23 +14,25 @@ namespace {
 
 // The size the build read from the file, found by the file's name. A file
 // the table names that is missing from catalogue/assets/ stops the build here.
-constexpr const PictureSizes::Row *sizeRow(std::string_view file)
+// (An index, not a pointer: the sanitizer build does not take the address of
+// a static table as a constant, so the check below could not be evaluated.)
+constexpr int sizeIndex(std::string_view file)
 {
-    for (const PictureSizes::Row &row : PictureSizes::Rows) {
-        if (file == row.file)
-            return &row;
+    for (std::size_t i = 0; i < std::size(PictureSizes::Rows); ++i) {
+        if (file == PictureSizes::Rows[i].file)
+            return int(i);
     }
-    return nullptr;
+    return -1;
 }
 
 constexpr bool everyPictureIsThere()
 {
     for (const CatalogueTable::Row &row : CatalogueTable::Rows) {
-        if (!sizeRow(row.testPointFile) || !sizeRow(row.identificationFile))
+        if (sizeIndex(row.testPointFile) < 0 || sizeIndex(row.identificationFile) < 0)
             return false;
     }
     for (const char *file : CatalogueTable::DecorationFiles) {
-        if (!sizeRow(file))
+        if (sizeIndex(file) < 0)
             return false;
     }
     return true;
@@ -44,8 +46,9 @@ PictureAsset asset(const char *file)
     const QResource resource(QLatin1String(":/catalogue/") + QLatin1String(file));
     Q_ASSERT_X(resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression,
                "Catalogue", file);
-    const PictureSizes::Row *size = sizeRow(file);
-    return {QSize(size->width, size->height),
+    // Every file the table names has a size row: checked above, at build time.
+    const PictureSizes::Row &size = PictureSizes::Rows[sizeIndex(file)];
+    return {QSize(size.width, size.height),
             QByteArrayView(reinterpret_cast<const char *>(resource.data()), resource.size())};
 }
 
