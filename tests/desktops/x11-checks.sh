@@ -35,6 +35,8 @@ work_area() {
 
 is_viewable() { [ "$(client_geometry "$1" | cut -d' ' -f5)" = IsViewable ]; }
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+is_gone() { [ "$(wm_state "$1")" = Iconic ] || ! is_viewable "$1"; }
+is_back() { is_viewable "$1" && [ "$(wm_state "$1")" = Normal ]; }
 program_alive() { kill -0 "$APP" 2>/dev/null; }
 
 # Waits up to 3 s for a condition to hold.
@@ -262,14 +264,16 @@ check_minimise() {
   click_in "$MAIN" $MINIMIZE
   sleep 0.5
   local gone=1 back=1 detail
+  # Minimised is WM_STATE Iconic: a compositing window manager (mutter) may
+  # keep an iconified window mapped for its previews.
   [ "$(wm_state "$MAIN")" = Iconic ] || gone=0
-  is_viewable "$PREVIEW" && gone=0
-  is_viewable "$ABOUTWIN" && gone=0
+  is_gone "$PREVIEW" || gone=0
+  is_gone "$ABOUTWIN" || gone=0
   detail="minimised: main $(wm_state "$MAIN"), preview $(wm_state "$PREVIEW"), about $(wm_state "$ABOUTWIN")"
   xdotool windowactivate "$MAIN"; sleep 0.8
-  eventually is_viewable "$MAIN" || back=0
-  eventually is_viewable "$PREVIEW" || back=0
-  eventually is_viewable "$ABOUTWIN" || back=0
+  eventually is_back "$MAIN" || back=0
+  eventually is_back "$PREVIEW" || back=0
+  eventually is_back "$ABOUTWIN" || back=0
   detail+="; restored: main $(wm_state "$MAIN"), preview $(wm_state "$PREVIEW"), about $(wm_state "$ABOUTWIN")"
   if [ $gone = 1 ] && [ $back = 1 ]; then result minimise pass "$detail"
   else result minimise fail "$detail"; fi
