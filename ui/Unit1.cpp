@@ -3,6 +3,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "toolkit/HandlerGuard.h"
+#include "toolkit/PaintTiming.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TVrLabel.h"
 #include "toolkit/TbsBusinessSkinForm.h"
@@ -19,7 +20,6 @@
 #include "ui/WindowShow.h"
 #include "ui/abt.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QResource>
@@ -176,7 +176,7 @@ ShownEntry TForm1::shownEntry() const
 
 void TForm1::model1Change()
 {
-    repaintAtOnce({modelid, Image1});
+    PaintTiming::repaintTogether(this, {modelid, Image1});
     VrLabel1->setText(QStringLiteral("SIEMENS ") + model1->text());
     bsSkinPanel2->setVisible(true);
     if (const ModelEntry *entry = Catalogue::findByText(model1->text().toLatin1())) {
@@ -185,16 +185,6 @@ void TForm1::model1Change()
         Image1->setAccessibleDescription(model1->text());
         modelid->setAccessibleDescription(model1->text());
     }
-}
-
-// Paints the areas now, with what they show, and puts them on the screen in
-// one trip instead of one per area: update() marks them and posts the
-// window's update request, which is then handled at once.
-void TForm1::repaintAtOnce(std::initializer_list<QWidget *> areas)
-{
-    for (QWidget *area : areas)
-        area->update();
-    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 void TForm1::Image1MouseMove()

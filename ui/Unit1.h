@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-#include <initializer_list>
-
 class TImage;
 class QLabel;
 class TVrLabel;
@@ -62,7 +60,6 @@ private:
     void createLook();
     void createControls(QWidget *client);
     void connectHandlers();
-    void repaintAtOnce(std::initializer_list<QWidget *> areas);
 };
 
 extern TForm1 *Form1;

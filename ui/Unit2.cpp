@@ -2,6 +2,7 @@
 #include "ui/Unit2.h"
 
 #include "toolkit/HandlerGuard.h"
+#include "toolkit/PaintTiming.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TbsSkinHint.h"
 #include "toolkit/TbsSkinPanel.h"
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QCoreApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
@@ -94,10 +94,8 @@ void TForm2::setVisible(bool visible)
         centreOnFirstShowing();
     }
     QWidget::setVisible(visible);
-    // The scroll area places its scroll bars on events posted while it is
-    // shown; handled after the first paint, they painted the bars again.
     if (visible)
-        QCoreApplication::sendPostedEvents(m_scrollArea);
+        PaintTiming::settleBeforeFirstPaint(m_scrollArea);
     if (visible && m_estimatedPlace && !m_frameCheck.isActive()) {
         m_frameChecksLeft = FrameChecks;
         m_frameCheck.start();

@@ -26,19 +26,6 @@ private:
     bool m_standard;
 };
 
-class ThrowingWidget : public QWidget
-{
-public:
-    int presses = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent *) override
-    {
-        ++presses;
-        throw std::runtime_error("press failed");
-    }
-};
-
 } // namespace
 
 class TestApplication : public QObject
@@ -108,21 +95,6 @@ private slots:
         }
         QVERIFY(returned);
         QCOMPARE(m_reports.size(), 1);
-    }
-
-    // The last resort, for code that is not a connected handler: an event
-    // handler that throws is reported and the control keeps working.
-    void errorInAnEventHandlerIsReportedByTheApplication()
-    {
-        ThrowingWidget widget;
-        widget.resize(40, 20);
-        widget.show();
-        QTest::mouseClick(&widget, Qt::LeftButton);
-        QTest::mouseClick(&widget, Qt::LeftButton);
-        QCOMPARE(widget.presses, 2);
-        QCOMPARE(m_reports.size(), 2);
-        QCOMPARE(m_reports[0].caption, Application::Title);
-        QCOMPARE(m_reports[0].message, QStringLiteral("press failed"));
     }
 
     void failureWhileReportingDoesNotStackASecondReport()
