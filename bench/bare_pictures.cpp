@@ -59,7 +59,8 @@ QImage decodeJpeg(QByteArrayView bytes)
 
 QImage decode(const PictureAsset &asset)
 {
-    if (asset.format == PictureAsset::Format::Jpeg)
+    // A JPEG file starts with its start-of-image marker.
+    if (asset.bytes.size() >= 2 && uchar(asset.bytes[0]) == 0xFF && uchar(asset.bytes[1]) == 0xD8)
         return decodeJpeg(asset.bytes);
     QByteArray bytes = QByteArray::fromRawData(asset.bytes.data(), asset.bytes.size());
     QBuffer buffer(&bytes);
