@@ -78,7 +78,8 @@ for round in $(seq "$ROUNDS"); do
   for jpg in catalogue/assets/*.jpg; do
     base=$(basename "$jpg" .jpg)
     bench_pictures "^$(decode_name "$base")\$"
-    fps=$(tjbench "$jpg" -benchtime 0.2 -warmup 0.1 -bgrx 2>/dev/null |
+    # -nowrite: tjbench would leave the decoded picture beside the JPEG.
+    fps=$(tjbench "$jpg" -benchtime 0.2 -warmup 0.1 -bgrx -nowrite 2>/dev/null |
       sed -n 's/.*Frame rate: *\([0-9.]*\).*/\1/p' | tail -1)
     awk -v n="$base" -v fps="$fps" 'BEGIN { print "tjbench/" n, 1000 / fps }' >>"$work/inproc"
   done
