@@ -4,9 +4,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -28,10 +31,51 @@ std::size_t roundUp(std::size_t value, std::size_t step)
     return (value + step - 1) / step * step;
 }
 
+std::uintptr_t pageSize()
+{
+    return static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+}
+
+// The largest picture's size in bytes, when known: large buffers are mapped
+// at that size, so the first one serves every later picture.
+std::atomic<std::size_t> s_largestExpected{0};
+
+// The part of a fresh mapping that a worker thread is faulting in. The lock
+// is held while it does, so the mapping cannot be given back meanwhile.
+std::mutex s_prefaultLock;
+Mapping s_prefaulting;
+
+bool overlaps(const Mapping &a, const Mapping &b)
+{
+    const auto aStart = reinterpret_cast<std::uintptr_t>(a.start);
+    const auto bStart = reinterpret_cast<std::uintptr_t>(b.start);
+    return aStart < bStart + b.length && bStart < aStart + a.length;
+}
+
 void unmap(Mapping mapping)
 {
-    if (mapping.start)
-        munmap(mapping.start, mapping.length);
+    if (!mapping.start)
+        return;
+    const std::lock_guard lock(s_prefaultLock);
+    if (overlaps(mapping, s_prefaulting))
+        s_prefaulting = {};
+    munmap(mapping.start, mapping.length);
+}
+
+// Faults `rest` in on a worker thread, so the pictures that come later find
+// their memory ready instead of paying for it on the switch that shows them.
+void prefaultLater(Mapping rest)
+{
+    {
+        const std::lock_guard lock(s_prefaultLock);
+        s_prefaulting = rest;
+    }
+    std::thread([rest] {
+        const std::lock_guard lock(s_prefaultLock);
+        if (s_prefaulting.start == rest.start && s_prefaulting.length == rest.length)
+            madvise(rest.start, rest.length, MADV_POPULATE_WRITE);
+        s_prefaulting = {};
+    }).detach();
 }
 
 // The last large buffer given back stays mapped for the next large picture: a
@@ -61,9 +105,10 @@ void keepAsSpare(void *info)
 }
 
 // Maps `length` bytes starting on a huge-page boundary (the slack before and
-// after is given back at once), offers them for huge pages and faults them
-// all in with one call instead of one fault per 4 KB page.
-Mapping mapFresh(std::size_t length)
+// after is given back at once) and offers them for huge pages. The first
+// `needed` bytes are faulted in now with one call instead of one fault per
+// 4 KB page, the rest on a worker thread.
+Mapping mapFresh(std::size_t length, std::size_t needed)
 {
     const std::size_t wanted = length + HugePage;
     void *raw = mmap(nullptr, wanted, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -78,29 +123,34 @@ Mapping mapFresh(std::size_t length)
         munmap(reinterpret_cast<void *>(aligned + length), end - (aligned + length));
     void *start = reinterpret_cast<void *>(aligned);
     madvise(start, length, MADV_HUGEPAGE);
-    madvise(start, length, MADV_POPULATE_WRITE); // older kernels refuse: then it faults as usual
+    // Older kernels refuse to fault in ahead: then pages fault as they are written.
+    madvise(start, needed, MADV_POPULATE_WRITE);
+    if (length > needed)
+        prefaultLater({static_cast<char *>(start) + needed, length - needed});
     return {start, length};
 }
 
-// The spare when it is large enough; else a fresh one.
+// The spare when it is large enough for this picture and the largest
+// expected; else a fresh one of that size.
 Mapping mapping(std::size_t length)
 {
+    const std::size_t wanted = std::max(length, roundUp(s_largestExpected.load(), pageSize()));
     Mapping spare = takeSpare();
-    if (spare.length >= length)
+    if (spare.length >= wanted)
         return spare;
     unmap(spare);
-    return mapFresh(length);
+    return mapFresh(wanted, length);
 }
 
-
-std::uintptr_t pageSize()
-{
-    return static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-}
 
 } // namespace
 
 namespace PictureMemory {
+
+void expectPicturesUpTo(QSize largest)
+{
+    s_largestExpected = largest.isEmpty() ? 0 : std::size_t(largest.width()) * std::size_t(largest.height()) * 4;
+}
 
 QImage pixelBuffer(int width, int height, QImage::Format format)
 {

@@ -16,6 +16,9 @@
 // pages and faulted in with one call. When the image's last copy goes, its
 // mapping is kept as the one spare that the next large picture reuses, and a
 // picture that replaces another no larger touches no fresh memory at all.
+// When the largest picture to come is known, the first large buffer is
+// mapped at its size and the pages beyond the first picture's are faulted in
+// on a worker thread, so no later switch waits for fresh memory.
 //
 // Encoded bytes. The built-in pictures lie in one block of the binary, mapped
 // from its file: clean pages that the kernel can take back and read in again
@@ -32,6 +35,10 @@ namespace PictureMemory {
 // A fresh image for a decoder to fill; a null image when the size is empty
 // or the memory cannot be had.
 QImage pixelBuffer(int width, int height, QImage::Format format);
+
+// The largest picture, in pixels of 32 bits, that will be decoded; an empty
+// size when it is not known.
+void expectPicturesUpTo(QSize largest);
 
 // A block of encoded bytes whose pages are handed back after decoding.
 class EncodedPages

@@ -6,12 +6,30 @@
 #include "toolkit/Picture.h"
 #include "toolkit/PictureMemory.h"
 
+// The largest picture an entry shows: every switch's pictures fit in its memory.
+inline QSize largestEntryPicture()
+{
+    QSize largest(0, 0);
+    const auto area = [](QSize size) { return qint64(size.width()) * size.height(); };
+    for (const ModelEntry &entry : Catalogue::entries()) {
+        for (const PictureAsset *asset : {&entry.testPoint, &entry.identification}) {
+            if (area(asset->naturalSize) > area(largest))
+                largest = asset->naturalSize;
+        }
+    }
+    return largest;
+}
+
 // The built-in pictures' block of encoded bytes, handed back to the system
-// after their pictures are decoded. Made on first use: by then the
-// application exists, which its release timer needs.
+// after their pictures are decoded; the decoders are told the largest
+// picture at the same time. Made on first use: by then the application
+// exists, which the release timer needs.
 inline PictureMemory::EncodedPages &builtInEncodedPages()
 {
-    static PictureMemory::EncodedPages pages(Catalogue::encodedBlock());
+    static PictureMemory::EncodedPages pages = [] {
+        PictureMemory::expectPicturesUpTo(largestEntryPicture());
+        return PictureMemory::EncodedPages(Catalogue::encodedBlock());
+    }();
     return pages;
 }
 

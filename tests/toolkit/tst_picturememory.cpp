@@ -54,6 +54,7 @@ private slots:
     void shouldGiveAWritableImageOfTheAskedSize();
     void shouldReuseTheLastLargeBufferForTheNextLargePicture();
     void shouldRefuseAnEmptySize();
+    void shouldHaveTheLargestPicturesMemoryReadyAfterTheFirstLargePicture();
     void releasingHandsBackEveryPictureByte();
     void decodingHandsTheBlockBackOnceBackInTheEventLoop();
 };
@@ -105,6 +106,28 @@ void tst_PictureMemory::shouldRefuseAnEmptySize()
 {
     QVERIFY(PictureMemory::pixelBuffer(0, 10, QImage::Format_RGB32).isNull());
     QVERIFY(PictureMemory::pixelBuffer(10, -1, QImage::Format_RGB32).isNull());
+}
+
+// Once the largest picture is known, the first large buffer is made at its
+// size and faulted in whole in the background, so a later, larger picture
+// finds every page of its memory already there.
+void tst_PictureMemory::shouldHaveTheLargestPicturesMemoryReadyAfterTheFirstLargePicture()
+{
+    // Larger than any buffer above, so no spare of theirs serves it.
+    const QSize largest(1700, 1000);
+    PictureMemory::expectPicturesUpTo(largest);
+    const auto cleanup = qScopeGuard([] { PictureMemory::expectPicturesUpTo(QSize()); });
+
+    const uchar *first = nullptr;
+    {
+        const QImage small = PictureMemory::pixelBuffer(572, 397, QImage::Format_RGB32);
+        first = small.constBits();
+        const QByteArrayView whole(first, largest.width() * largest.height() * 4);
+        const auto page = qsizetype(sysconf(_SC_PAGESIZE));
+        QTRY_COMPARE(residentPages(whole), int((whole.size() + page - 1) / page));
+    }
+    const QImage large = PictureMemory::pixelBuffer(largest.width(), largest.height(), QImage::Format_RGB32);
+    QCOMPARE(large.constBits(), first);
 }
 
 void tst_PictureMemory::releasingHandsBackEveryPictureByte()
