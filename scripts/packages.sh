@@ -6,7 +6,7 @@
 QUORVIK_BUILD_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev libopengl-dev
-  libjpeg62-turbo-dev libxcb1-dev
+  libjpeg62-turbo-dev libxcb1-dev libfontconfig-dev
   fonts-liberation fonts-dejavu-core
 )
 # Running the tests (window-system checks run under a virtual X server; the
