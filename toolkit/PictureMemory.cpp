@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -70,12 +71,18 @@ void prefaultLater(Mapping rest)
         const std::lock_guard lock(s_prefaultLock);
         s_prefaulting = rest;
     }
-    std::thread([rest] {
+    try {
+        std::thread([rest] {
+            const std::lock_guard lock(s_prefaultLock);
+            if (s_prefaulting.start == rest.start && s_prefaulting.length == rest.length)
+                madvise(rest.start, rest.length, MADV_POPULATE_WRITE);
+            s_prefaulting = {};
+        }).detach();
+    } catch (const std::system_error &) {
+        // No thread to be had: the pages fault in as they are first written.
         const std::lock_guard lock(s_prefaultLock);
-        if (s_prefaulting.start == rest.start && s_prefaulting.length == rest.length)
-            madvise(rest.start, rest.length, MADV_POPULATE_WRITE);
         s_prefaulting = {};
-    }).detach();
+    }
 }
 
 // The last large buffer given back stays mapped for the next large picture: a
