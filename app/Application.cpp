@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/Application.h"
 
-#include "toolkit/Fonts.h"
-#include "toolkit/HandlerGuard.h"
+#include "toolkit/base/Fonts.h"
+#include "toolkit/base/HandlerGuard.h"
 
 #include <QDir>
 #include <QIcon>
@@ -19,10 +19,10 @@ Application::Application(int &argc, char **argv)
     // No display name: X11 would append it to every window's caption, and the
     // preview's caption must read exactly as composed. The main window's
     // caption is the title, which is what the task bar shows.
-    setApplicationVersion(QStringLiteral(QUORVIK_VERSION));
+    setApplicationVersion(ProgramIdentity::Version);
     setWindowIcon(builtInIcon());
     // Lets Wayland match the windows to the menu entry and its icon.
-    setDesktopFileName(QStringLiteral("org.talorvek.quorvik"));
+    setDesktopFileName(ProgramIdentity::AppId);
     installFontSubstitutions();
     m_reportError = [](const QString &caption, const QString &message) {
         QMessageBox::critical(QApplication::activeWindow(), caption, message);

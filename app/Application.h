@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ui/ProgramIdentity.h"
+
 #include <QApplication>
 
 #include <functional>
@@ -12,7 +14,7 @@ class Application : public QApplication
 {
     Q_OBJECT
 public:
-    static inline const QString Title = QStringLiteral("Quorvik X6X/X7X edition v3.0 By TALORVEK");
+    static inline const QString Title = ProgramIdentity::Title;
 
     using ErrorReporter = std::function<void(const QString &caption, const QString &message)>;
 

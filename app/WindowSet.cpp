@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/WindowSet.h"
 
+#include "toolkit/frame/TbsBusinessSkinForm.h"
+#include "ui/abt.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/abt.h"
 #include "ui/WindowShow.h"
-#include "toolkit/TbsBusinessSkinForm.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Application.h"
 #include "app/WindowSet.h"
-#include "toolkit/FontConfigAhead.h"
+#include "toolkit/base/FontConfigAhead.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Decode and draw figures for the built-in pictures.
 #include "catalogue/Catalogue.h"
-#include "toolkit/JpegDecoder.h"
-#include "toolkit/Picture.h"
-#include "toolkit/PictureDecoder.h"
+#include "toolkit/pictures/JpegDecoder.h"
+#include "toolkit/pictures/Picture.h"
+#include "toolkit/pictures/PictureDecoder.h"
 
 #include <QGuiApplication>
 #include <QImage>

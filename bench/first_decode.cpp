@@ -5,7 +5,7 @@
 //   first_decode X65-Cable            the entry's test-point picture
 //   first_decode A60 identification   the entry's identification picture
 #include "catalogue/Catalogue.h"
-#include "toolkit/PictureDecoder.h"
+#include "toolkit/pictures/PictureDecoder.h"
 
 #include <QGuiApplication>
 

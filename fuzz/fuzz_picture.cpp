@@ -2,7 +2,7 @@
 // libFuzzer target over the one picture decoding entry point: whatever the
 // bytes, decoding must return (an image or an error), never crash, hang or
 // abort.
-#include "toolkit/PictureDecoder.h"
+#include "toolkit/pictures/PictureDecoder.h"
 
 #include <QGuiApplication>
 

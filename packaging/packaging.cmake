@@ -5,7 +5,6 @@
 # `cpack -G DEB`.
 include(GNUInstallDirs)
 
-set(QUORVIK_APP_ID org.talorvek.quorvik)
 set(QUORVIK_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(QUORVIK_MAINTAINER "TALORVEK <talorvek@example.com>")
 set(QUORVIK_COPYRIGHT_YEAR 2026)
@@ -16,12 +15,6 @@ set(QUORVIK_DEBIAN_REVISION 1)
 # than an address that leads nowhere.
 set(QUORVIK_SCREENSHOTS_URL "" CACHE STRING
   "Web address of the published docs/screenshots folder, for the AppStream description")
-
-# The program reports the project's version; only this file needs it, so a
-# new version rebuilds one object.
-set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/app/Application.cpp
-  DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/app APPEND PROPERTY
-  COMPILE_DEFINITIONS QUORVIK_VERSION="${PROJECT_VERSION}")
 
 # The window icon, compiled in: the program reads nothing from disk, and a run
 # from the build folder shows it too. Only the sizes a task bar or switcher
@@ -75,6 +68,9 @@ if(QUORVIK_SCREENSHOTS_URL)
 endif()
 configure_file(${QUORVIK_PACKAGING_DIR}/${QUORVIK_APP_ID}.metainfo.xml.in
                ${CMAKE_CURRENT_BINARY_DIR}/${QUORVIK_APP_ID}.metainfo.xml @ONLY)
+# The menu entry carries the title and the id written once in CMakeLists.txt.
+configure_file(${QUORVIK_PACKAGING_DIR}/desktop-entry.in
+               ${CMAKE_CURRENT_BINARY_DIR}/${QUORVIK_APP_ID}.desktop @ONLY)
 
 # The changelog's date line wants the RFC 5322 form of the release date.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -R -d "${QUORVIK_RELEASE_DATE}"
@@ -99,7 +95,7 @@ add_custom_target(quorvik_docs ALL
 target_link_options(quorvik PRIVATE LINKER:-z,now)
 
 install(TARGETS quorvik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${QUORVIK_PACKAGING_DIR}/${QUORVIK_APP_ID}.desktop
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${QUORVIK_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${QUORVIK_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -144,7 +140,7 @@ if(QUORVIK_BUILD_TOOLS)
   # Draws packaging/icons from the built-in pictures; run by hand
   # (`build/iconsgen packaging/icons`), its output is committed.
   add_executable(iconsgen ${CMAKE_CURRENT_SOURCE_DIR}/tools/iconsgen/main.cpp)
-  target_link_libraries(iconsgen PRIVATE quorvik_catalogue quorvik_toolkit)
+  target_link_libraries(iconsgen PRIVATE quorvik_catalogue quorvik_pictures)
 endif()
 
 if(QUORVIK_BUILD_TESTS)
@@ -152,9 +148,9 @@ if(QUORVIK_BUILD_TESTS)
   set(QUORVIK_PACKAGING_TESTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/packaging)
   add_test(NAME packaging_metadata
     COMMAND ${QUORVIK_PACKAGING_TESTS}/check_metadata.sh
-            ${QUORVIK_PACKAGING_DIR}/${QUORVIK_APP_ID}.desktop
+            ${CMAKE_CURRENT_BINARY_DIR}/${QUORVIK_APP_ID}.desktop
             ${CMAKE_CURRENT_BINARY_DIR}/${QUORVIK_APP_ID}.metainfo.xml
-            ${QUORVIK_PACKAGING_DIR}/icons)
+            ${QUORVIK_PACKAGING_DIR}/icons "${QUORVIK_TITLE}")
   add_test(NAME packaging_manpage
     COMMAND ${QUORVIK_PACKAGING_TESTS}/check_manpage.sh ${_doc_build}/quorvik.1.gz)
   add_test(NAME packaging_install
@@ -164,6 +160,8 @@ if(QUORVIK_BUILD_TESTS)
             ${PROJECT_VERSION}-${QUORVIK_DEBIAN_REVISION})
   # Both install the same build tree; cmake --install writes its manifest there.
   set_tests_properties(packaging_install packaging_deb PROPERTIES RESOURCE_LOCK quorvik_install TIMEOUT 300)
+  set_tests_properties(packaging_metadata packaging_manpage packaging_install packaging_deb
+    PROPERTIES LABELS packaging)
   # The window icon as the X server holds it for each window. The sanitizer
   # build checks the icon offscreen only: what the server holds does not
   # change with the instrumentation, and the X libraries' own start-up
@@ -171,15 +169,16 @@ if(QUORVIK_BUILD_TESTS)
   if(NOT QUORVIK_SANITIZE)
     add_test(NAME windowicon_x11
       COMMAND ${QUORVIK_PACKAGING_TESTS}/with_xvfb.sh $<TARGET_FILE:tst_windowicon>)
-    set_tests_properties(windowicon_x11 PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
+    set_tests_properties(windowicon_x11 PROPERTIES LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 120
       ENVIRONMENT "QT_QPA_PLATFORMTHEME=;LC_ALL=C.UTF-8")
   endif()
   add_test(NAME source_licence_lines
     COMMAND ${QUORVIK_PACKAGING_TESTS}/check_spdx.sh ${CMAKE_CURRENT_SOURCE_DIR})
-  set_tests_properties(source_licence_lines PROPERTIES SKIP_RETURN_CODE 77)
+  set_tests_properties(source_licence_lines PROPERTIES LABELS unit SKIP_RETURN_CODE 77)
   if(QUORVIK_BUILD_TOOLS)
     add_test(NAME packaging_icons_current
       COMMAND ${QUORVIK_PACKAGING_TESTS}/check_icons_current.sh $<TARGET_FILE:iconsgen> ${QUORVIK_PACKAGING_DIR}/icons)
-    set_tests_properties(packaging_icons_current PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(packaging_icons_current PROPERTIES LABELS packaging
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endif()

@@ -3,8 +3,8 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/PictureAsset.h"
-#include "toolkit/Picture.h"
-#include "toolkit/PictureMemory.h"
+#include "toolkit/pictures/Picture.h"
+#include "toolkit/pictures/PictureMemory.h"
 
 // The largest picture an entry shows: every switch's pictures fit in its memory.
 inline QSize largestEntryPicture()

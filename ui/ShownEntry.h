@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "toolkit/Picture.h"
+#include "toolkit/pictures/Picture.h"
 
 #include <QString>
 

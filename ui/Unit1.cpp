@@ -2,43 +2,41 @@
 #include "ui/Unit1.h"
 
 #include "catalogue/Catalogue.h"
-#include "toolkit/HandlerGuard.h"
-#include "toolkit/PaintTiming.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TVrLabel.h"
-#include "toolkit/TbsBusinessSkinForm.h"
-#include "toolkit/TbsCompressedStoredSkin.h"
-#include "toolkit/TbsSkinButton.h"
-#include "toolkit/TbsSkinComboBox.h"
-#include "toolkit/TbsSkinData.h"
-#include "toolkit/TbsSkinHint.h"
-#include "toolkit/TbsSkinPanel.h"
-#include "toolkit/TbsSkinStdLabel.h"
+#include "toolkit/base/HandlerGuard.h"
+#include "toolkit/base/PaintTiming.h"
+#include "toolkit/controls/TbsSkinButton.h"
+#include "toolkit/controls/TbsSkinHint.h"
+#include "toolkit/controls/TbsSkinPanel.h"
+#include "toolkit/controls/TbsSkinStdLabel.h"
+#include "toolkit/controls/TImage.h"
+#include "toolkit/controls/TVrLabel.h"
+#include "toolkit/frame/TbsBusinessSkinForm.h"
+#include "toolkit/look/TbsCompressedStoredSkin.h"
+#include "toolkit/look/TbsSkinData.h"
+#include "toolkit/selector/TbsSkinComboBox.h"
+#include "ui/abt.h"
 #include "ui/CataloguePicture.h"
+#include "ui/look/StoredLook.h"
+#include "ui/ProgramIdentity.h"
 #include "ui/Unit2.h"
 #include "ui/WindowDesign.h"
 #include "ui/WindowShow.h"
-#include "ui/abt.h"
 
 #include <QFile>
 #include <QLabel>
-#include <QResource>
 
 TForm1 *Form1 = nullptr;
 
 namespace {
 
-const QString Caption = QStringLiteral("Quorvik X6X/X7X edition v3.0 By TALORVEK");
 const QRect OuterGeometry(207, 152, 455, 345);
-const QString StoredSkinName = QStringLiteral("AniMode.skn");
-const QString StoredSkinResource = QStringLiteral(":/look/AniMode.skn");
 
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Caption);
+    setWindowTitle(ProgramIdentity::Title);
     applyWindowDesign(this);
 
     createLook();
@@ -53,9 +51,7 @@ void TForm1::createLook()
 {
     bsCompressedStoredSkin1 = new TbsCompressedStoredSkin(this);
     bsCompressedStoredSkin1->setObjectName(QStringLiteral("bsCompressedStoredSkin1"));
-    const QResource stored(StoredSkinResource);
-    bsCompressedStoredSkin1->setStoredSkin(
-        StoredSkinName, QByteArrayView(reinterpret_cast<const char *>(stored.data()), stored.size()));
+    bsCompressedStoredSkin1->setStoredSkin(StoredLook::FileName, StoredLook::bytes());
 
     bsSkinData1 = new TbsSkinData(this);
     bsSkinData1->setObjectName(QStringLiteral("bsSkinData1"));

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "toolkit/base/DesignFonts.h"
+
 #include <QFont>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
 
-// What every window of the program is designed with: MS Sans Serif 8 pt as
-// its default font and the system's button-face colour as its background.
-inline const QString DesignFontFamily = QStringLiteral("MS Sans Serif");
-constexpr int DesignFontPoints = 8;
+// What every window of the program is designed with: the dialog face as its
+// default font and the system's button-face colour as its background.
 
 struct FontStyle
 {
@@ -17,8 +17,8 @@ struct FontStyle
     bool underline = false;
 };
 
-inline QFont designFont(FontStyle style = {}, const QString &family = DesignFontFamily,
-                        int points = DesignFontPoints)
+inline QFont designFont(FontStyle style = {}, const QString &family = DesignFonts::DialogFamily,
+                        int points = DesignFonts::DialogPoints)
 {
     QFont font(family, points);
     font.setBold(style.bold);

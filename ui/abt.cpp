@@ -2,16 +2,17 @@
 #include "ui/abt.h"
 
 #include "catalogue/Catalogue.h"
-#include "toolkit/HandlerGuard.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TbsBusinessSkinForm.h"
-#include "toolkit/TbsSkinButton.h"
-#include "toolkit/TbsCompressedStoredSkin.h"
-#include "toolkit/TbsSkinData.h"
-#include "toolkit/TbsSkinPanel.h"
-#include "toolkit/TbsSkinStdLabel.h"
-#include "toolkit/TsLabel.h"
+#include "toolkit/base/HandlerGuard.h"
+#include "toolkit/controls/TbsSkinButton.h"
+#include "toolkit/controls/TbsSkinPanel.h"
+#include "toolkit/controls/TbsSkinStdLabel.h"
+#include "toolkit/controls/TImage.h"
+#include "toolkit/controls/TsLabel.h"
+#include "toolkit/frame/TbsBusinessSkinForm.h"
+#include "toolkit/look/TbsCompressedStoredSkin.h"
+#include "toolkit/look/TbsSkinData.h"
 #include "ui/ContactDetails.h"
+#include "ui/ProgramIdentity.h"
 #include "ui/WindowDesign.h"
 #include "ui/WindowPlacement.h"
 
@@ -70,7 +71,7 @@ void Tabout::createControls()
     bsSkinStdLabel1->setObjectName(QStringLiteral("bsSkinStdLabel1"));
     bsSkinStdLabel1->setGeometry(32, 8, 254, 13);
     bsSkinStdLabel1->setFont(designFont({.bold = true}));
-    bsSkinStdLabel1->setText(QStringLiteral("Quorvik X6x/X7x v3.0 By TALORVEK"));
+    bsSkinStdLabel1->setText(ProgramIdentity::AboutLine);
     bsSkinStdLabel1->setSkinData(bsSkinData1);
 
     sLabel3 = new TsLabel(bsSkinPanel1);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/Application.h"
-#include "toolkit/HandlerGuard.h"
+#include "toolkit/base/HandlerGuard.h"
 
 #include <QPushButton>
 #include <QtTest>

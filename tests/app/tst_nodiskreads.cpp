@@ -50,7 +50,7 @@ QStringList diskReads(const QString &log)
 {
     static const QRegularExpression path(QStringLiteral("\"([^\"]*)\""));
     static const QRegularExpression forbidden(
-        QStringLiteral("(catalogue/assets|app/look|\\.(jpe?g|bmp|ico|skn|png|ppm)$)"),
+        QStringLiteral("(catalogue/assets|ui/look|\\.(jpe?g|bmp|ico|skn|png|ppm)$)"),
         QRegularExpression::CaseInsensitiveOption);
     QFile file(log);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))

@@ -5,9 +5,9 @@
 // switchers show, off each window as the server has it.
 #include "app/Application.h"
 #include "app/WindowSet.h"
+#include "ui/abt.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/abt.h"
 
 #include <QProcess>
 #include <QWindow>

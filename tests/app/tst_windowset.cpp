@@ -2,14 +2,14 @@
 // Start-up and shut-down of the window set: creation order, the global
 // references, what is shown, and what closing the main window does.
 #include "app/WindowSet.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/TbsBusinessSkinForm.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TbsCompressedStoredSkin.h"
-#include "toolkit/TbsSkinData.h"
+#include "toolkit/base/Fonts.h"
+#include "toolkit/controls/TImage.h"
+#include "toolkit/frame/TbsBusinessSkinForm.h"
+#include "toolkit/look/TbsCompressedStoredSkin.h"
+#include "toolkit/look/TbsSkinData.h"
+#include "ui/abt.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/abt.h"
 
 #include <QTimer>
 #include <QtTest>

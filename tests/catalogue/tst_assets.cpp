@@ -5,7 +5,7 @@
 // icons hold the images the about window picks from. The pictures' sizes are
 // checked against their decoders in tst_catalogue.
 #include "catalogue/CatalogueTable.h"
-#include "toolkit/PictureDecoder.h"
+#include "toolkit/pictures/PictureDecoder.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -3,11 +3,11 @@
 // window's own coordinates, one "name x y" a line. The places come from the
 // real window and its frame, so the checks follow the look and the design
 // instead of keeping copies of their numbers.
-#include "toolkit/SkinLook.h"
-#include "toolkit/TbsBusinessSkinForm.h"
-#include "toolkit/TbsSkinButton.h"
-#include "toolkit/TbsSkinComboBox.h"
-#include "toolkit/TImage.h"
+#include "toolkit/controls/TbsSkinButton.h"
+#include "toolkit/controls/TImage.h"
+#include "toolkit/frame/TbsBusinessSkinForm.h"
+#include "toolkit/look/SkinLook.h"
+#include "toolkit/selector/TbsSkinComboBox.h"
 #include "ui/Unit1.h"
 
 #include <QAbstractItemView>

@@ -3,15 +3,15 @@
 # The menu entry and the AppStream description validate with no error and no
 # warning (the validators' infos are tolerated only when they say nothing),
 # and every icon is a PNG of the size its folder names.
-# Usage: check_metadata.sh DESKTOP_FILE METAINFO_FILE ICONS_DIR
+# Usage: check_metadata.sh DESKTOP_FILE METAINFO_FILE ICONS_DIR TITLE
 set -euo pipefail
-desktop=$1 metainfo=$2 icons=$3
+desktop=$1 metainfo=$2 icons=$3 title=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate says: $out"
 grep -qx 'Exec=quorvik' "$desktop" || fail "the launcher must start the program without arguments"
-grep -qx 'Name=Quorvik X6X/X7X edition v3.0 By TALORVEK' "$desktop" || fail "the entry's name is not the title"
+grep -qxF "Name=$title" "$desktop" || fail "the entry's name is not the title"
 
 # --pedantic also reports the hints; any line but the verdict is a finding.
 out=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1) || fail "appstreamcli: $out"

@@ -18,7 +18,7 @@ while IFS= read -r file; do
   l1= l2= l3=
   { IFS= read -r l1; IFS= read -r l2; IFS= read -r l3; } <"$file" || true
   case $file in
-    *.cpp|*.h|*.cmake|CMakeLists.txt|*/CMakeLists.txt|*.sh|*.qrc|*.xml|*.xml.in|*.desktop|*.1|*.1.in) ;;
+    *.cpp|*.h|*.cmake|CMakeLists.txt|*/CMakeLists.txt|*.sh|*.qrc|*.xml|*.xml.in|*.h.in|*/desktop-entry.in|*.desktop|*.1|*.1.in) ;;
     *) [[ $l1 == '#!'* ]] || continue ;;   # scripts without an extension
   esac
   # The line comes first, or right after a #! line or an XML declaration.

@@ -3,16 +3,16 @@
 
 // What a user would see that must hold after every event of the soak.
 #include "catalogue/Catalogue.h"
-#include "toolkit/PictureDecoder.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TVrLabel.h"
-#include "toolkit/TbsBusinessSkinForm.h"
-#include "toolkit/TbsSkinComboBox.h"
-#include "toolkit/TbsSkinHint.h"
-#include "toolkit/TbsSkinPanel.h"
+#include "toolkit/controls/TbsSkinHint.h"
+#include "toolkit/controls/TbsSkinPanel.h"
+#include "toolkit/controls/TImage.h"
+#include "toolkit/controls/TVrLabel.h"
+#include "toolkit/frame/TbsBusinessSkinForm.h"
+#include "toolkit/pictures/PictureDecoder.h"
+#include "toolkit/selector/TbsSkinComboBox.h"
+#include "ui/abt.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/abt.h"
 
 #include <QApplication>
 #include <QHash>

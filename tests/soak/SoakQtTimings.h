@@ -10,7 +10,7 @@
 //   comes within the keyboard interval, else starts afresh.
 #include "soak/SoakClock.h"
 
-#include "toolkit/TbsSkinComboBox.h"
+#include "toolkit/selector/TbsSkinComboBox.h"
 #include "ui/Unit1.h"
 
 #include <QAbstractItemView>

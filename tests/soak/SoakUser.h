@@ -8,14 +8,14 @@
 #include "soak/SoakClock.h"
 #include "soak/SoakQtTimings.h"
 
-#include "toolkit/TImage.h"
-#include "toolkit/TbsBusinessSkinForm.h"
-#include "toolkit/TbsSkinButton.h"
-#include "toolkit/TbsSkinComboBox.h"
+#include "toolkit/controls/TbsSkinButton.h"
+#include "toolkit/controls/TImage.h"
+#include "toolkit/frame/TbsBusinessSkinForm.h"
+#include "toolkit/selector/TbsSkinComboBox.h"
+#include "ui/abt.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/WindowShow.h"
-#include "ui/abt.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

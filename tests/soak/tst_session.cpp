@@ -5,13 +5,13 @@
 #include "app/Application.h"
 #include "app/WindowSet.h"
 #include "catalogue/Catalogue.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TVrLabel.h"
-#include "toolkit/TbsSkinButton.h"
-#include "toolkit/TbsSkinComboBox.h"
+#include "toolkit/controls/TbsSkinButton.h"
+#include "toolkit/controls/TImage.h"
+#include "toolkit/controls/TVrLabel.h"
+#include "toolkit/selector/TbsSkinComboBox.h"
+#include "ui/abt.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/abt.h"
 
 #include <QtTest>
 

@@ -9,7 +9,7 @@
 
 #include "app/Application.h"
 #include "app/WindowSet.h"
-#include "toolkit/TbsSkinHint.h"
+#include "toolkit/controls/TbsSkinHint.h"
 
 #include <QtTest>
 

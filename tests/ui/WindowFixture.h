@@ -5,13 +5,13 @@
 // the main window shown and active, entries chosen through the selector.
 #include "app/WindowSet.h"
 #include "catalogue/Catalogue.h"
-#include "toolkit/PictureDecoder.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TVrLabel.h"
-#include "toolkit/TbsSkinComboBox.h"
+#include "toolkit/controls/TImage.h"
+#include "toolkit/controls/TVrLabel.h"
+#include "toolkit/pictures/PictureDecoder.h"
+#include "toolkit/selector/TbsSkinComboBox.h"
+#include "ui/abt.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/abt.h"
 
 #include <QApplication>
 #include <QMouseEvent>

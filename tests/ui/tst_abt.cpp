@@ -3,12 +3,13 @@
 // on its first showing; its labels, icons and the OK button that hides it.
 #include "WindowFixture.h"
 
-#include "toolkit/Fonts.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TbsSkinButton.h"
-#include "toolkit/TbsSkinPanel.h"
-#include "toolkit/TbsSkinStdLabel.h"
-#include "toolkit/TsLabel.h"
+#include "ui/ProgramIdentity.h"
+#include "toolkit/base/Fonts.h"
+#include "toolkit/controls/TbsSkinButton.h"
+#include "toolkit/controls/TbsSkinPanel.h"
+#include "toolkit/controls/TbsSkinStdLabel.h"
+#include "toolkit/controls/TImage.h"
+#include "toolkit/controls/TsLabel.h"
 #include "ui/ContactDetails.h"
 
 #include <QtTest>
@@ -117,7 +118,8 @@ private slots:
     {
         QCOMPARE(about->bsSkinPanel1->geometry(), QRect(4, 5, 324, 176));
         QCOMPARE(about->bsSkinStdLabel1->geometry(), QRect(32, 8, 254, 13));
-        QCOMPARE(about->bsSkinStdLabel1->text(), QStringLiteral("Quorvik X6x/X7x v3.0 By TALORVEK"));
+        QCOMPARE(about->bsSkinStdLabel1->text(),
+                 QStringLiteral("Quorvik X6x/X7x v%1 By TALORVEK").arg(ProgramIdentity::Version));
         QVERIFY(about->bsSkinStdLabel1->font().bold());
         QCOMPARE(about->bsSkinButton1->pos(), QPoint(232, 149));
         QCOMPARE(about->bsSkinButton1->width(), 79);

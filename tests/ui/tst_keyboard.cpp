@@ -4,8 +4,8 @@
 // opens the preview, Esc closes it and the arrow keys scroll a large one.
 #include "WindowFixture.h"
 
-#include "toolkit/Fonts.h"
-#include "toolkit/TbsSkinButton.h"
+#include "toolkit/base/Fonts.h"
+#include "toolkit/controls/TbsSkinButton.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

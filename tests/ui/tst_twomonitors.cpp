@@ -4,8 +4,8 @@
 // that holds the main window, never across the seam.
 #include "WindowFixture.h"
 
-#include "toolkit/Fonts.h"
-#include "toolkit/TbsSkinButton.h"
+#include "toolkit/base/Fonts.h"
+#include "toolkit/controls/TbsSkinButton.h"
 
 #include <QScreen>
 #include <QtTest>

@@ -3,12 +3,13 @@
 // choosing a model, moving over and clicking the picture do.
 #include "WindowFixture.h"
 
-#include "toolkit/Fonts.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TbsSkinButton.h"
-#include "toolkit/TbsSkinHint.h"
-#include "toolkit/TbsSkinPanel.h"
-#include "toolkit/TbsSkinStdLabel.h"
+#include "ui/ProgramIdentity.h"
+#include "toolkit/base/Fonts.h"
+#include "toolkit/controls/TbsSkinButton.h"
+#include "toolkit/controls/TbsSkinHint.h"
+#include "toolkit/controls/TbsSkinPanel.h"
+#include "toolkit/controls/TbsSkinStdLabel.h"
+#include "toolkit/controls/TImage.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -25,7 +26,8 @@ private slots:
 
     void windowHasItsCaptionSizeAndPlace()
     {
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("Quorvik X6X/X7X edition v3.0 By TALORVEK"));
+        QCOMPARE(Form1->windowTitle(),
+                 QStringLiteral("Quorvik X6X/X7X edition v%1 By TALORVEK").arg(ProgramIdentity::Version));
         QCOMPARE(Form1->frameGeometry(), QRect(207, 152, 455, 345));
         QVERIFY(Form1->isVisible());
         QVERIFY(!Form2->isVisible());

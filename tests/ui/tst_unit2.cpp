@@ -3,9 +3,9 @@
 // position on the first and later showings, and closing by a click.
 #include "WindowFixture.h"
 
-#include "toolkit/Fonts.h"
-#include "toolkit/Picture.h"
-#include "toolkit/TbsSkinPanel.h"
+#include "toolkit/base/Fonts.h"
+#include "toolkit/controls/TbsSkinPanel.h"
+#include "toolkit/pictures/Picture.h"
 
 #include <QScreen>
 #include <QWindow>

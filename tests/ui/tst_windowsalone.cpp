@@ -2,15 +2,16 @@
 // The preview and the about window need nothing of the main window but what
 // they are given: each can be built and used with no window set at all.
 #include "catalogue/Catalogue.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TbsCompressedStoredSkin.h"
-#include "toolkit/TbsSkinButton.h"
-#include "toolkit/TbsSkinData.h"
+#include "toolkit/base/Fonts.h"
+#include "toolkit/controls/TbsSkinButton.h"
+#include "toolkit/controls/TImage.h"
+#include "toolkit/look/TbsCompressedStoredSkin.h"
+#include "toolkit/look/TbsSkinData.h"
+#include "ui/look/StoredLook.h"
+#include "ui/abt.h"
 #include "ui/CataloguePicture.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/abt.h"
 
 #include <QtTest>
 
@@ -23,7 +24,7 @@ private slots:
     {
         installFontSubstitutions();
         QVERIFY(!Form1 && !Form2 && !about);
-        QVERIFY(m_stored.setStoredSkinFromResource(QStringLiteral(":/look/AniMode.skn")));
+        QVERIFY(m_stored.setStoredSkinFromResource(StoredLook::Resource));
         m_skinData.setCompressedStoredSkin(&m_stored);
     }
 

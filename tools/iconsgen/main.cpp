@@ -4,7 +4,7 @@
 // handset standing on it. Run by hand (`iconsgen packaging/icons`); its
 // output is committed, so installing never needs a display or fonts.
 #include "catalogue/Catalogue.h"
-#include "toolkit/PictureDecoder.h"
+#include "toolkit/pictures/PictureDecoder.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -3,7 +3,9 @@
 
 #include "LookPalette.h"
 
-#include "toolkit/SkinKeys.h"
+#include "toolkit/base/DesignFonts.h"
+#include "toolkit/look/SkinKeys.h"
+#include "ui/look/StoredLook.h"
 
 #include <QTextStream>
 
@@ -34,46 +36,13 @@ QString text(const QList<int> &numbers)
     return parts.join(u',');
 }
 
-// The look's colours and metrics; what it leaves as SkinLookData has them is
-// written all the same, so the description is complete.
+// The look's colours and metrics: the program's defaults, which its pictures
+// are drawn to (LookParts), and its own cut corners. All are written, so the
+// description is complete.
 SkinLookData values()
 {
-    using namespace LookPalette;
-    using namespace LookParts;
-    SkinLookData d;
-    d.face = Face;
-    d.windowText = Ink;
-    d.disabledText = Muted;
-    d.highlight = QColor(40, 132, 218);
-    d.highlightText = White;
-    d.hintText = QColor(16, 44, 80);
-    d.captionText = White;
-    d.captionTextInactive = QColor(236, 241, 247);
-    d.captionShadow = Navy;
-    d.captionShadowInactive = GreyOutline;
-    d.menuText = Ink;
-    d.menuHighlightText = Navy;
-    d.menuShortcut = QColor(84, 104, 128);
-
-    constexpr int CaptionTextGap = 3; // between the caption text and the buttons
-    const int buttonsRight = CaptionButtonEdge + 3 * CaptionButtonSize + 2 * CaptionButtonSpacing;
-    d.frameMargins = QMargins(FrameSide, CaptionHeight, FrameSide, FrameBottom);
-    d.captionHeight = CaptionHeight;
-    d.frameCornerCut = FrameCornerCut;
-    d.captionButtonSize = QSize(CaptionButtonSize, CaptionButtonSize);
-    d.captionButtonTop = CaptionButtonTop;
-    d.captionButtonEdge = CaptionButtonEdge;
-    d.captionButtonSpacing = CaptionButtonSpacing;
-    d.captionTextMargins = QMargins(CaptionButtonEdge + CaptionButtonSize + CaptionTextGap, 1,
-                                    buttonsRight + CaptionTextGap, 1);
-    d.buttonHeight = ButtonHeight;
-    d.comboBoxHeight = ComboBoxHeight;
-    d.comboArrowWidth = ComboArrowWidth;
-    d.itemHeight = ItemHeight;
-    d.textIndent = 5;
-    d.listFrameMargins = QMargins(1, 1, 1, 1);
-    d.hintMargins = QMargins(6, 3, 6, 4);
-    d.menuFrameMargins = QMargins(1, 1, 1, 1);
+    SkinLookData d = LookParts::Defaults;
+    d.frameCornerCut = LookParts::FrameCornerCut;
     return d;
 }
 
@@ -134,13 +103,14 @@ QByteArray write(const QList<LookParts::Sheet> &sheets, QString *error)
     const SkinLookData d = values();
     QByteArray bytes;
     QTextStream out(&bytes);
-    out << "# AniMode: deep-blue glossy caption, sky-blue highlights, cool grey-blue face.\n"
+    out << "# " << StoredLook::Name << ": deep-blue glossy caption, sky-blue highlights, cool grey-blue face.\n"
         << "# Written by lookgen; every control names its picture, the 9-slice margins\n"
         << "# that stay unscaled, and one rectangle of the picture per state.\n\n"
-        << "[look]\nname=AniMode\n\n"
+        << "[look]\nname=" << StoredLook::Name << "\n\n"
         << "# family,cell height in pixels[,bold]\n"
         << "[" << FontsSection << "]\n"
-        << CaptionFont << "=Arial,14," << BoldFont << "\n\n";
+        << CaptionFont << "=" << DesignFonts::LineFamily << "," << DesignFonts::LinePixels << ","
+        << BoldFont << "\n\n";
     out << "[" << ColorsSection << "]\n";
     writeKeys(out, d, Colors);
     out << "\n[" << MetricsSection << "]\n";

@@ -18,7 +18,7 @@ namespace {
 // The frame picture is a miniature window: its corners and borders are kept,
 // the caption middle and the client area stretch.
 constexpr int FramePictureWidth = 24;
-constexpr int FramePictureHeight = LookParts::CaptionHeight + 12;
+const int FramePictureHeight = LookParts::CaptionHeight + 12;
 constexpr int FrameSliceSide = 8;
 
 struct CaptionColors
@@ -38,7 +38,7 @@ CaptionColors captionColors(bool active)
 
 QColor frameShader(const CaptionColors &c, int y, int ring)
 {
-    constexpr int CaptionSeparatorRow = LookParts::CaptionHeight - 1;
+    const int CaptionSeparatorRow = LookParts::CaptionHeight - 1;
     if (ring == 0 || y == CaptionSeparatorRow)
         return c.outline;
     if (y < CaptionSeparatorRow) {
@@ -120,7 +120,7 @@ ButtonColors captionButtonColors(CaptionState state, bool warning)
 void drawCaptionButton(QImage &image, QPoint origin, const QStringList &glyph, CaptionState state,
                        bool warning)
 {
-    constexpr int Size = LookParts::CaptionButtonSize;
+    const int Size = LookParts::CaptionButtonSize;
     const ButtonColors c = captionButtonColors(state, warning);
     const Raster::Shape shape(QSize(Size, Size), {2, 1}, {2, 1});
     Raster::paint(image, origin, shape, [&](int, int y, int ring) {
@@ -143,7 +143,7 @@ void drawCaptionButton(QImage &image, QPoint origin, const QStringList &glyph, C
 
 LookParts::Sheet captionButtons()
 {
-    constexpr int Size = LookParts::CaptionButtonSize;
+    const int Size = LookParts::CaptionButtonSize;
     const QList<QPair<QString, CaptionState>> states = {{"normal", CaptionState::Normal},
                                                         {"hot", CaptionState::Hot},
                                                         {"pressed", CaptionState::Pressed},

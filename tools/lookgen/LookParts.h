@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ProgramDefaults.h"
+
 #include <QImage>
 #include <QList>
 #include <QMargins>
@@ -27,18 +29,17 @@ struct Sheet
     QList<Element> elements;
 };
 
-// Geometry shared by the pictures and the description.
-constexpr int FrameSide = 4;
-constexpr int CaptionHeight = 24;
-constexpr int FrameBottom = 4;
-constexpr int CaptionButtonSize = 18;
-constexpr int CaptionButtonTop = 3;
-constexpr int CaptionButtonEdge = 7;   // window edge to the outer buttons
-constexpr int CaptionButtonSpacing = 2;
-constexpr int ButtonHeight = 21;
-constexpr int ComboBoxHeight = 21;
-constexpr int ComboArrowWidth = 17;
-constexpr int ItemHeight = 20;
+// The program's own metrics (ProgramDefaults.h); only the frame's cut
+// corners are the drawn look's own.
+inline const SkinLookData &Defaults = ProgramDefaults;
+inline const int FrameSide = Defaults.frameMargins.left();
+inline const int CaptionHeight = Defaults.captionHeight;
+inline const int FrameBottom = Defaults.frameMargins.bottom();
+inline const int CaptionButtonSize = Defaults.captionButtonSize.height();
+inline const int ButtonHeight = Defaults.buttonHeight;
+inline const int ComboBoxHeight = Defaults.comboBoxHeight;
+inline const int ComboArrowWidth = Defaults.comboArrowWidth;
+inline const int ItemHeight = Defaults.itemHeight;
 inline const QList<int> FrameCornerCut = {5, 3, 2, 1, 1};
 
 QList<Sheet> sheets();

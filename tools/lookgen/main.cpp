@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // lookgen: draws the pictures of the stored look and writes them with the
 // look's description into the folder given on the command line.
-//   lookgen app/look/skin
+//   lookgen ui/look/skin
 #include "Description.h"
 #include "LookParts.h"
 
-#include "toolkit/SkinKeys.h"
+#include "toolkit/look/SkinKeys.h"
 
 #include <QDir>
 #include <QFile>

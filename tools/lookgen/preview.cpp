@@ -2,8 +2,9 @@
 // lookpreview: unpacks the built-in look the way a window does and draws
 // every part of it on one sheet, to check the look by eye.
 //   lookpreview /tmp/look-sheet.png
-#include "toolkit/TbsCompressedStoredSkin.h"
-#include "toolkit/TbsSkinData.h"
+#include "toolkit/look/TbsCompressedStoredSkin.h"
+#include "toolkit/look/TbsSkinData.h"
+#include "ui/look/StoredLook.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -100,7 +101,7 @@ int main(int argc, char **argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "/tmp/look-sheet.png";
     TbsCompressedStoredSkin stored;
     TbsSkinData data;
-    if (!stored.setStoredSkinFromResource(":/look/AniMode.skn")) {
+    if (!stored.setStoredSkinFromResource(StoredLook::Resource)) {
         std::fprintf(stderr, "no stored look\n");
         return 1;
     }

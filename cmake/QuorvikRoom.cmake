@@ -1,0 +1,46 @@
+# SPDX-License-Identifier: MIT
+# One static library per room of the program: a folder that owns one
+# subsystem (toolkit/pictures, toolkit/look, ..., catalogue, ui, app).
+#
+# Every source includes a header by its folder path from the top of the
+# source tree ("toolkit/pictures/Picture.h"). A room's include root is a
+# folder of its own in the build tree holding a single link, at that path, to
+# the room's sources; a target sees the roots of its own room and of the rooms
+# it links, and nothing else. An include of a room that is not linked fails
+# to compile instead of holding only by discipline. (An include that climbs
+# with "../" would get around this; tests/source/check_includes.sh refuses it.)
+get_filename_component(QUORVIK_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+
+# quorvik_room(NAME LINKS <libraries...> GENERATED <headers...>) in the
+# room's folder makes the library quorvik_NAME from the folder's sources
+# (main.cpp left out). Each generated header X.h is configured from X.h.in
+# beside the sources (@VARIABLE@ replaced) and included by the same path
+# as the room's own headers.
+function(quorvik_room name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;GENERATED")
+  set(source_dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(RELATIVE_PATH room_path ${QUORVIK_SOURCE_ROOT} ${source_dir})
+  set(include_root ${CMAKE_BINARY_DIR}/rooms/${name})
+  get_filename_component(link_parent ${include_root}/${room_path} DIRECTORY)
+  file(MAKE_DIRECTORY ${link_parent})
+  file(CREATE_LINK ${source_dir} ${include_root}/${room_path} SYMBOLIC)
+
+  file(GLOB sources CONFIGURE_DEPENDS ${source_dir}/*.cpp ${source_dir}/*.h)
+  list(REMOVE_ITEM sources ${source_dir}/main.cpp)
+  set(target quorvik_${name})
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${include_root})
+  target_link_libraries(${target} PUBLIC ${arg_LINKS})
+  if(arg_GENERATED)
+    set(generated_root ${CMAKE_BINARY_DIR}/generated/${name})
+    foreach(header IN LISTS arg_GENERATED)
+      configure_file(${source_dir}/${header}.in ${generated_root}/${room_path}/${header} @ONLY)
+    endforeach()
+    target_include_directories(${target} PUBLIC ${generated_root})
+  endif()
+  # With Ninja, moc's scan does not rerun when the glob brings in a new
+  # header; a file that changes exactly when the source list does makes it.
+  set(source_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  file(CONFIGURE OUTPUT ${source_list} CONTENT "${sources}")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${source_list})
+endfunction()

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/base/HandlerGuard.h"
+
+namespace HandlerGuard {
+namespace {
+
+Reporter &reporter()
+{
+    static Reporter current;
+    return current;
+}
+
+} // namespace
+
+void setReporter(Reporter newReporter)
+{
+    reporter() = std::move(newReporter);
+}
+
+QString describe(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &known) {
+        return QString::fromLocal8Bit(known.what());
+    } catch (...) {
+        return QStringLiteral("An unexpected error occurred.");
+    }
+}
+
+void reportCurrentException() noexcept
+{
+    const std::exception_ptr error = std::current_exception();
+    if (!reporter())
+        std::terminate();
+    try {
+        reporter()(describe(error));
+    } catch (...) {
+        // A report that fails cannot be reported; the handler still returns.
+    }
+}
+
+} // namespace HandlerGuard

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/frame/SystemMenu.h"
+
+#include "toolkit/frame/SystemMenuStyle.h"
+
+SystemMenu::SystemMenu(QWidget *parent)
+    : QMenu(parent)
+{
+    setObjectName(QStringLiteral("systemMenu"));
+    auto *style = new SystemMenuStyle(this);
+    setStyle(style);
+}
+
+void SystemMenu::setSkinData(TbsSkinData *skinData)
+{
+    if (auto *menuStyle = qobject_cast<SystemMenuStyle *>(style()))
+        menuStyle->setSkinData(skinData);
+}
+
+void SystemMenu::rebuild(bool minimized, bool rolledUp)
+{
+    clear();
+    if (!minimized)
+        addAction(tr("Mi&nimize"), this, &SystemMenu::minimizeRequested);
+    if (rolledUp)
+        addAction(tr("&Restore"), this, &SystemMenu::restoreRequested);
+    else
+        addAction(tr("Ro&llUp"), this, &SystemMenu::rollUpRequested);
+    addSeparator();
+    // Alt+F4 itself is a window shortcut; the menu only shows it.
+    addAction(tr("&Close") + QLatin1Char('\t') + tr("Alt+F4"), this, &SystemMenu::closeRequested);
+}

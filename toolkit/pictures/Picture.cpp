@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/pictures/Picture.h"
+
+#include "toolkit/pictures/PictureDecoder.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<int> s_decodeCount{0};
+}
+
+struct Picture::Shared
+{
+    QByteArrayView encoded;
+    QSize naturalSize;
+    QSize iconArea; // valid for an icon that shows its best fit for this area
+    Kind kind = Kind::None;
+    PictureMemory::EncodedPages *encodedPages = nullptr;
+    bool decoded = false;
+    QImage image;
+    QString error;
+};
+
+Picture::Picture(QByteArrayView encoded, QSize naturalSize, PictureMemory::EncodedPages *encodedPages)
+    : m_shared(std::make_shared<Shared>())
+{
+    m_shared->encoded = encoded;
+    m_shared->encodedPages = encodedPages;
+    m_shared->naturalSize = naturalSize;
+    switch (PictureDecoder::sniff(encoded)) {
+    case PictureDecoder::Format::Jpeg: m_shared->kind = Kind::Jpeg; break;
+    case PictureDecoder::Format::Bmp: m_shared->kind = Kind::Bitmap; break;
+    case PictureDecoder::Format::Ico: m_shared->kind = Kind::Icon; break;
+    case PictureDecoder::Format::Unknown: m_shared->kind = Kind::None; break;
+    }
+}
+
+Picture Picture::iconFitting(QByteArrayView encoded, QSize area)
+{
+    Picture picture(encoded, QSize());
+    if (picture.kind() == Kind::Icon) {
+        picture.m_shared->iconArea = area;
+        picture.m_shared->naturalSize = PictureDecoder::iconSizeFitting(encoded, area);
+    }
+    return picture;
+}
+
+Picture::Kind Picture::kind() const
+{
+    return m_shared ? m_shared->kind : Kind::None;
+}
+
+QSize Picture::size() const
+{
+    return m_shared ? m_shared->naturalSize : QSize();
+}
+
+const QImage &Picture::image() const
+{
+    static const QImage none;
+    if (!m_shared)
+        return none;
+    Shared &shared = *m_shared;
+    if (!shared.decoded) {
+        shared.decoded = true;
+        ++s_decodeCount;
+        shared.image = shared.iconArea.isValid()
+            ? PictureDecoder::decodeIconFitting(shared.encoded, shared.iconArea, &shared.error)
+            : PictureDecoder::decode(shared.encoded, &shared.error);
+        if (!shared.image.isNull())
+            shared.naturalSize = shared.image.size();
+        if (shared.encodedPages)
+            shared.encodedPages->pictureDecoded();
+    }
+    return shared.image;
+}
+
+bool Picture::isDecoded() const
+{
+    return m_shared && m_shared->decoded;
+}
+
+QString Picture::errorString() const
+{
+    return m_shared ? m_shared->error : QString();
+}
+
+int Picture::decodeCount()
+{
+    return s_decodeCount.load();
+}

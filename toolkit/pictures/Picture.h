@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "toolkit/pictures/PictureMemory.h"
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+// A picture as a picture area holds it: the encoded bytes of a built-in file
+// (JPEG, BMP or ICO, told apart by their signature), decoded the first time
+// the picture is drawn, so a hidden window's pictures cost nothing. Copies are
+// cheap and share the one decoded image, which is immutable and freed when the
+// last copy goes; so assigning a picture to another area never decodes it
+// again, and no area can change what another shows.
+class Picture
+{
+public:
+    enum class Kind { None, Jpeg, Bitmap, Icon };
+
+    Picture() = default;
+    // `encoded` must stay valid while any copy lives (built-in data does).
+    // When it lies in `encodedPages`' block, that block is told once the
+    // picture is decoded (see PictureMemory); the block must outlive the
+    // picture's copies.
+    Picture(QByteArrayView encoded, QSize naturalSize,
+            PictureMemory::EncodedPages *encodedPages = nullptr);
+    // An icon showing the one image that fits `area` best (see
+    // PictureDecoder::decodeIconFitting). Its size is that image's, read from
+    // the icon's directory; nothing is decoded until it is drawn.
+    static Picture iconFitting(QByteArrayView encoded, QSize area);
+
+    bool isNull() const { return !m_shared; }
+    Kind kind() const;
+    QSize size() const;
+
+    // The decoded image in Format_RGB32 (or ARGB32_Premultiplied for
+    // pictures with alpha); a null image if the data is corrupt.
+    const QImage &image() const;
+    bool isDecoded() const;
+    QString errorString() const;
+
+    // True when both pictures share the same decoded image.
+    bool sharesImageWith(const Picture &other) const { return m_shared == other.m_shared; }
+
+    // How many pictures have been decoded in this process; lets tests and
+    // benchmarks prove a draw reused an image instead of decoding it again.
+    static int decodeCount();
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
+};

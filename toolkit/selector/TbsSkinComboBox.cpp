@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/selector/TbsSkinComboBox.h"
+
+#include "toolkit/base/DesignFonts.h"
+#include "toolkit/base/Fonts.h"
+
+#include "toolkit/look/SkinLook.h"
+#include "toolkit/look/TbsSkinData.h"
+#include "toolkit/selector/SelectorAccessible.h"
+#include "toolkit/selector/SelectorItemDelegate.h"
+#include "toolkit/selector/SelectorKeys.h"
+#include "toolkit/selector/SelectorPopupList.h"
+#include "toolkit/selector/SelectorPopupStyle.h"
+
+#include <QAccessible>
+#include <QPainter>
+#include <QWheelEvent>
+
+using namespace SelectorKeys;
+
+namespace {
+
+constexpr int WheelNotch = 120; // angleDelta of one wheel notch
+
+// The look gives no selector font: the line face sized by its cell height,
+// so the rows match the classic line whatever the metrics.
+constexpr int SmallestPixelSize = 6;
+constexpr int LargestPixelSize = 30;
+
+QFont selectorFont()
+{
+    static const QFont font = [] {
+        QFont rows(DesignFonts::LineFamily);
+        rows.setPixelSize(pixelSizeForLineHeight(rows, DesignFonts::LinePixels, SmallestPixelSize,
+                                                 LargestPixelSize, LineHeightFit::ExactElseShorter));
+        return rows;
+    }();
+    return font;
+}
+
+} // namespace
+
+TbsSkinComboBox::TbsSkinComboBox(QWidget *parent) : QComboBox(parent)
+{
+    // The style must be in place before the list exists: the list reads its
+    // drop-down behaviour from it when it is made.
+    setStyle(SelectorPopupStyle::shared());
+    setEditable(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setMaxVisibleItems(VisibleRows);
+    setItemDelegate(new SelectorItemDelegate(this));
+
+    m_popupList = new SelectorPopupList(this, m_search);
+
+    SelectorAccessible::install();
+    connect(this, &QComboBox::currentIndexChanged, this, &TbsSkinComboBox::onIndexChanged);
+    applyLook();
+}
+
+TbsSkinComboBox::~TbsSkinComboBox()
+{
+    // Its filters use this object's look and search; stop them before those go.
+    delete m_popupList;
+}
+
+void TbsSkinComboBox::setSkinData(TbsSkinData *skinData)
+{
+    TbsSkinData::attach(m_skinData, skinData, this, &TbsSkinComboBox::applyLook);
+}
+
+void TbsSkinComboBox::setItems(const QStringList &items)
+{
+    // Replacing the rows is not a choice: nothing is chosen afterwards and
+    // changed() stays quiet.
+    const QSignalBlocker blocker(this);
+    clear();
+    addItems(items);
+    setCurrentIndex(-1);
+    update();
+}
+
+QString TbsSkinComboBox::text() const { return m_text; }
+
+void TbsSkinComboBox::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    textChanged();
+}
+
+void TbsSkinComboBox::setSearchClock(MonotonicClock clock) { m_search.setClock(std::move(clock)); }
+
+const SkinLook &TbsSkinComboBox::look() const
+{
+    return TbsSkinData::lookOf(m_skinData);
+}
+
+int TbsSkinComboBox::rowHeight() const
+{
+    return look().itemHeight();
+}
+
+QSize TbsSkinComboBox::sizeHint() const
+{
+    return QSize(QComboBox::sizeHint().width(), look().comboBoxHeight());
+}
+
+QSize TbsSkinComboBox::minimumSizeHint() const
+{
+    return QSize(QComboBox::minimumSizeHint().width(), look().comboBoxHeight());
+}
+
+void TbsSkinComboBox::applyLook()
+{
+    const SkinLook &current = look();
+    setFont(selectorFont());
+    setFixedHeight(current.comboBoxHeight());
+    m_popupList->applyLook();
+    update();
+}
+
+void TbsSkinComboBox::onIndexChanged(int index)
+{
+    if (index >= 0) {
+        m_text = itemText(index);
+        textChanged();
+    } else {
+        update();
+    }
+    emit changed();
+}
+
+void TbsSkinComboBox::textChanged()
+{
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, m_text);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QStringList TbsSkinComboBox::items() const
+{
+    QStringList texts;
+    texts.reserve(count());
+    for (int row = 0; row < count(); ++row)
+        texts.append(itemText(row));
+    return texts;
+}
+
+// --- the closed box --------------------------------------------------------
+
+bool TbsSkinComboBox::event(QEvent *event)
+{
+    // Taking the override turns Alt+letter into a key press here, where it is
+    // dropped, instead of a mnemonic elsewhere in the window.
+    if (event->type() == QEvent::ShortcutOverride
+        && isAltCharacter(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        update(); // the look draws the box hot under the pointer
+    return QComboBox::event(event);
+}
+
+void TbsSkinComboBox::paintEvent(QPaintEvent *)
+{
+    SkinLook::State state = SkinLook::Normal;
+    if (!isEnabled())
+        state |= SkinLook::Disabled;
+    if (hasFocus())
+        state |= SkinLook::Focused;
+    if (underMouse())
+        state |= SkinLook::Hot;
+    if (isPopupVisible())
+        state |= SkinLook::Pressed;
+
+    // Nothing chosen: the box stays blank even though it holds a text.
+    const QString shown = currentIndex() >= 0 ? m_text : QString();
+    QPainter painter(this);
+    look().drawComboBox(painter, rect(), state, shown, font());
+}
+
+void TbsSkinComboBox::keyPressEvent(QKeyEvent *event)
+{
+    const auto mods = chord(event);
+    const int arrow = arrowStep(event->key());
+
+    if (mods & Qt::AltModifier) {
+        if (arrow > 0)
+            showPopup();
+        else if (arrow == 0 && !isAltCharacter(event))
+            event->ignore(); // Alt+F4 and the like belong to the window
+        return;
+    }
+    if (arrow != 0 && !(mods & Qt::ControlModifier)) {
+        step(arrow);
+        return;
+    }
+    if (isTypedCharacter(event)) {
+        search(event->text());
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TbsSkinComboBox::wheelEvent(QWheelEvent *event)
+{
+    if (!hasFocus() || isPopupVisible()) {
+        event->ignore();
+        return;
+    }
+    const int delta = event->angleDelta().y();
+    if ((delta > 0 && m_wheelRemainder < 0) || (delta < 0 && m_wheelRemainder > 0))
+        m_wheelRemainder = 0; // turned the other way: start a new notch
+    m_wheelRemainder += delta;
+    // Forward (away from the user) goes up the list.
+    while (m_wheelRemainder >= WheelNotch) {
+        m_wheelRemainder -= WheelNotch;
+        step(-1);
+    }
+    while (m_wheelRemainder <= -WheelNotch) {
+        m_wheelRemainder += WheelNotch;
+        step(1);
+    }
+    event->accept();
+}
+
+void TbsSkinComboBox::focusOutEvent(QFocusEvent *event)
+{
+    m_wheelRemainder = 0;
+    QComboBox::focusOutEvent(event);
+}
+
+void TbsSkinComboBox::step(int delta)
+{
+    const int from = currentIndex();
+    const int to = from < 0 ? (delta > 0 ? 0 : -1) : from + delta;
+    if (to >= 0 && to < count())
+        setCurrentIndex(to);
+}
+
+void TbsSkinComboBox::search(const QString &typed)
+{
+    const int found = m_search.type(typed, items(), currentIndex());
+    if (found >= 0)
+        setCurrentIndex(found);
+}
+
+// --- the open list ---------------------------------------------------------
+
+bool TbsSkinComboBox::isPopupVisible() const { return m_popupList->isVisible(); }
+
+void TbsSkinComboBox::showPopup()
+{
+    if (count() == 0)
+        return;
+    QComboBox::showPopup();
+    m_popupList->place();
+    update();
+}
