@@ -26,6 +26,7 @@ void PreviewPicture::showAtNaturalSize(const Picture &picture)
 {
     m_zoom = PreviewZoom::Natural;
     m_reduced = QImage();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     setPicture(picture);
     setAutoSize(true);
 }
@@ -35,6 +36,10 @@ void PreviewPicture::setZoom(double zoom)
     if (zoom == m_zoom || zoom <= 0)
         return;
     m_zoom = zoom;
+    // Zoomed, the picture covers its area, so the panel under it need not be
+    // drawn first; at the natural size everything draws as before.
+    const QImage &image = picture().image();
+    setAttribute(Qt::WA_OpaquePaintEvent, zoom != PreviewZoom::Natural && !image.isNull() && !image.hasAlphaChannel());
     if (!picture().isNull())
         resize(zoomedSize());
     update();
@@ -81,6 +86,12 @@ void PreviewPicture::paintEvent(QPaintEvent *event)
         scale = 1;
     }
 
+    // The area's last row and column of pixels may hold only part of a
+    // picture pixel; the rest is filled, as nothing is drawn under the area.
+    const QRectF area(0, 0, width() * ratio, height() * ratio);
+    const QRectF covered(0, 0, std::floor(source->width() * scale), std::floor(source->height() * scale));
+    const QColor fringe = palette().color(QPalette::Window);
+
     QPainter painter(this);
     // One rectangle at a time: the painter's fast paths take a rectangular
     // clip, not the exposed region as a whole.
@@ -93,6 +104,10 @@ void PreviewPicture::paintEvent(QPaintEvent *event)
         const int top = std::clamp(int(std::floor(device.top() / scale)), 0, source->height());
         const int right = std::clamp(int(std::ceil(device.right() / scale)), left, source->width());
         const int bottom = std::clamp(int(std::ceil(device.bottom() / scale)), top, source->height());
+        if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+            painter.fillRect(QRectF(covered.right(), 0, area.width() - covered.width(), area.height()), fringe);
+            painter.fillRect(QRectF(0, covered.bottom(), covered.width(), area.height() - covered.height()), fringe);
+        }
         const QRect part(left, top, right - left, bottom - top);
         if (part.isEmpty())
             continue;
