@@ -33,7 +33,7 @@ void pressTimes(int count, Qt::Key key)
 
 } // namespace
 
-class TestPreviewSharp : public QObject
+class TestPreviewZoomHiDpi : public QObject
 {
     Q_OBJECT
 
@@ -103,9 +103,9 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + config.toLocal8Bit());
     qputenv("QT_SCALE_FACTOR", QByteArray::number(ScaleFactor));
     QApplication app(argc, argv);
-    TestPreviewSharp test;
+    TestPreviewZoomHiDpi test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_previewsharp.moc"
+#include "tst_previewzoomhidpi.moc"
