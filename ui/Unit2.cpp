@@ -5,20 +5,29 @@
 #include "toolkit/base/PaintTiming.h"
 #include "toolkit/controls/TbsSkinHint.h"
 #include "toolkit/controls/TbsSkinPanel.h"
-#include "toolkit/controls/TImage.h"
+#include "toolkit/frame/SystemMenuStyle.h"
 #include "toolkit/frame/WindowCloseKey.h"
 #include "toolkit/frame/WindowFrame.h"
 #include "ui/DragPanner.h"
+#include "ui/PictureClipboard.h"
+#include "ui/PreviewZoom.h"
 #include "ui/WindowDesign.h"
 #include "ui/WindowPlacement.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QWindow>
+
+#include <cmath>
 
 TForm2 *Form2 = nullptr;
 
@@ -59,7 +68,7 @@ TForm2::TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent)
     sPanel1->setGeometry(QRect(PanelPlace, QSize(457, 257)));
     sPanel1->setSkinData(skinData);
 
-    Image1 = new TImage(sPanel1);
+    Image1 = new PreviewPicture(sPanel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(QRect(PicturePlace, QSize(425, 228)));
     TbsSkinHint::setShowHint(Image1, true);
@@ -71,6 +80,25 @@ TForm2::TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent)
     connect(Image1, &TImage::mouseMoved, this, guarded(this, &TForm2::Image1MouseMove));
     connect(Image1, &TImage::clicked, this, guarded(this, &TForm2::Image1Click));
     new DragPanner(Image1, m_scrollArea);
+    Image1->installEventFilter(this);
+
+    // The keys work in the whole window; the menu shows the same commands
+    // with their first key.
+    m_pictureMenu = new QMenu(this);
+    m_pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
+    auto *menuStyle = new SystemMenuStyle(m_pictureMenu);
+    menuStyle->setSkinData(skinData);
+    m_pictureMenu->setStyle(menuStyle);
+    m_pictureMenu->addAction(addCommand(tr("&Copy picture"), PreviewZoom::copyKeys(), &TForm2::copyPicture));
+    m_pictureMenu->addSeparator();
+    m_pictureMenu->addAction(addCommand(tr("Zoom &in"), PreviewZoom::zoomInKeys(), &TForm2::zoomIn));
+    m_pictureMenu->addAction(addCommand(tr("Zoom &out"), PreviewZoom::zoomOutKeys(), &TForm2::zoomOut));
+    m_pictureMenu->addAction(
+        addCommand(tr("&Natural size"), PreviewZoom::naturalSizeKeys(), &TForm2::zoomToNaturalSize));
+    Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Image1, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
+        HandlerGuard::run([&] { showPictureMenu(Image1->mapToGlobal(pos)); });
+    });
 
     WindowCloseKey::install(this);
     m_frameQuery = WindowFrame::expected;
@@ -142,8 +170,9 @@ void TForm2::FormShow()
     const ShownEntry shown = m_shown ? m_shown() : ShownEntry();
     m_shownTitle = shown.title;
     setWindowTitle(CaptionPrefix + m_shownTitle + QStringLiteral(" ]"));
-    Image1->setPicture(shown.picture);
-    Image1->setAutoSize(true);
+    Image1->showAtNaturalSize(shown.picture);
+    m_wheelTurned = 0;
+    m_pinchGrown = 1;
     fitToPicture();
 }
 
@@ -153,16 +182,20 @@ void TForm2::FormShow()
 // it, and the scroll bars reach the rest.
 void TForm2::fitToPicture()
 {
-    const QSize picture = Image1->size();
-    sPanel1->resize(PicturePlace.x() + picture.width(), PicturePlace.y() + picture.height());
-    const QSize content(PanelPlace.x() + sPanel1->width(), PanelPlace.y() + sPanel1->height());
-    m_canvas->resize(content);
-
-    QSize client = content;
+    layoutCanvas();
+    QSize client = m_canvas->size();
     if (const QScreen *screen = hostScreen())
         client = client.boundedTo(screen->availableGeometry().size().shrunkBy(frameAllowance()));
     resize(client);
     m_scrollArea->setGeometry(rect());
+}
+
+// What the scroll area holds follows the picture's size.
+void TForm2::layoutCanvas()
+{
+    const QSize picture = Image1->size();
+    sPanel1->resize(PicturePlace.x() + picture.width(), PicturePlace.y() + picture.height());
+    m_canvas->resize(PanelPlace.x() + sPanel1->width(), PanelPlace.y() + sPanel1->height());
 }
 
 void TForm2::centreOnFirstShowing()
@@ -237,6 +270,115 @@ bool TForm2::scrollByKey(int key)
     }
 }
 
+QAction *TForm2::addCommand(const QString &text, const QList<QKeySequence> &keys, void (TForm2::*handler)())
+{
+    auto *action = new QAction(text, this);
+    action->setShortcuts(keys);
+    action->setShortcutVisibleInContextMenu(true);
+    connect(action, &QAction::triggered, this, HandlerGuard::guarded(this, handler));
+    addAction(action);
+    return action;
+}
+
+// Keys and the menu zoom about the middle of the view, the wheel and a pinch
+// about the pointer.
+void TForm2::zoomIn()
+{
+    zoomAbout(PreviewZoom::stepIn(Image1->zoom(), devicePixelRatioF()), viewCentre());
+}
+
+void TForm2::zoomOut()
+{
+    zoomAbout(PreviewZoom::stepOut(Image1->zoom(), devicePixelRatioF()), viewCentre());
+}
+
+void TForm2::zoomToNaturalSize()
+{
+    zoomAbout(PreviewZoom::Natural, viewCentre());
+}
+
+void TForm2::copyPicture()
+{
+    copyPictureToClipboard(Image1->picture().image());
+}
+
+QPoint TForm2::viewCentre() const
+{
+    return m_scrollArea->viewport()->rect().center();
+}
+
+// The picture grows or shrinks inside the window, which keeps its size and
+// place; the point of the picture at `anchor` (in the view) stays there as
+// far as the scroll bars can reach.
+void TForm2::zoomAbout(double zoom, QPoint anchor)
+{
+    if (zoom == Image1->zoom())
+        return;
+    QWidget *view = m_scrollArea->viewport();
+    const QPointF at = QPointF(anchor) + QPointF(0.5, 0.5); // the middle of the pixel there
+    const QPointF picturePoint = Image1->picturePointAt(Image1->mapFrom(view, at));
+    Image1->setZoom(zoom);
+    layoutCanvas();
+    const QPointF scrolled = Image1->mapTo(m_canvas, Image1->posOfPicturePoint(picturePoint)) - at;
+    m_scrollArea->horizontalScrollBar()->setValue(qRound(scrolled.x()));
+    m_scrollArea->verticalScrollBar()->setValue(qRound(scrolled.y()));
+}
+
+// Ctrl+wheel and a touchpad's pinch, over the picture or the background;
+// the plain wheel still scrolls.
+bool TForm2::zoomByWheelOrPinch(QWidget *watched, QEvent *event)
+{
+    QWidget *view = m_scrollArea->viewport();
+    int steps = 0;
+    QPointF pos;
+    if (event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (!(wheel->modifiers() & Qt::ControlModifier))
+            return false;
+        m_wheelTurned += wheel->angleDelta().y();
+        steps = m_wheelTurned / PreviewZoom::WheelNotch;
+        m_wheelTurned -= steps * PreviewZoom::WheelNotch;
+        pos = wheel->position();
+    } else if (event->type() == QEvent::NativeGesture) {
+        const auto *gesture = static_cast<QNativeGestureEvent *>(event);
+        if (gesture->gestureType() != Qt::ZoomNativeGesture) {
+            m_pinchGrown = 1; // a new gesture starts afresh
+            return false;
+        }
+        m_pinchGrown *= 1 + gesture->value();
+        for (; m_pinchGrown >= PreviewZoom::PinchStep; m_pinchGrown /= PreviewZoom::PinchStep)
+            ++steps;
+        for (; m_pinchGrown <= 1 / PreviewZoom::PinchStep; m_pinchGrown *= PreviewZoom::PinchStep)
+            --steps;
+        pos = gesture->position();
+    } else {
+        return false;
+    }
+    event->accept();
+    double zoom = Image1->zoom();
+    for (int step = 0; step < std::abs(steps); ++step)
+        zoom = steps > 0 ? PreviewZoom::stepIn(zoom, devicePixelRatioF())
+                         : PreviewZoom::stepOut(zoom, devicePixelRatioF());
+    zoomAbout(zoom, watched->mapTo(view, pos).toPoint());
+    return true;
+}
+
+void TForm2::showPictureMenu(QPoint global)
+{
+    m_pictureMenu->popup(global);
+}
+
+// The menu key opens the picture's menu over the middle of the view; a right
+// click on the background opens none.
+void TForm2::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    showPictureMenu(m_scrollArea->viewport()->mapToGlobal(viewCentre()));
+}
+
 void TForm2::Image1MouseMove()
 {
     Image1->setToolTip(m_shownTitle + QStringLiteral(" [ Click to Close ]"));
@@ -257,11 +399,15 @@ void TForm2::FormClick()
 // that control, so it is no background click.
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
+    auto *widget = static_cast<QWidget *>(watched);
+    bool zoomed = false;
+    HandlerGuard::run([&] { zoomed = zoomByWheelOrPinch(widget, event); });
+    if (zoomed)
+        return true;
     const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+    if (watched == Image1 || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease))
         return QWidget::eventFilter(watched, event);
     const auto *mouse = static_cast<QMouseEvent *>(event);
-    auto *widget = static_cast<QWidget *>(watched);
     const QPoint at = mouse->position().toPoint();
     const bool onBackground = mouse->button() == Qt::LeftButton && widget->rect().contains(at)
                               && !widget->childAt(at);

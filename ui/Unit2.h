@@ -10,17 +10,21 @@
 #include <functional>
 #include <optional>
 
+#include "ui/PreviewPicture.h"
 #include "ui/ShownEntry.h"
 
+class QAction;
+class QMenu;
 class QScreen;
 class QScrollArea;
 class QWindow;
-class TImage;
 class TbsSkinData;
 class TbsSkinPanel;
 
 // The preview window: the main window's current test-point picture at its
 // natural size, in a window fitted to it, with the model in the caption.
+// The picture zooms inside the window (keys, Ctrl+wheel, pinch, a context
+// menu) and copies to the clipboard; each showing starts at natural size.
 class TForm2 : public QWidget
 {
     Q_OBJECT
@@ -46,20 +50,34 @@ public:
     void setVisible(bool visible) override;
 
     TbsSkinPanel *sPanel1 = nullptr;
-    TImage *Image1 = nullptr;
+    PreviewPicture *Image1 = nullptr;
 
     void FormShow();
     void Image1MouseMove();
     void Image1Click();
     void FormClick();
 
+    // The picture's context menu, made once; for tests.
+    QMenu *pictureMenu() const { return m_pictureMenu; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    QAction *addCommand(const QString &text, const QList<QKeySequence> &keys, void (TForm2::*handler)());
+    void zoomIn();
+    void zoomOut();
+    void zoomToNaturalSize();
+    void copyPicture();
+    void zoomAbout(double zoom, QPoint anchor);
+    QPoint viewCentre() const;
+    bool zoomByWheelOrPinch(QWidget *watched, QEvent *event);
+    void showPictureMenu(QPoint global);
     void fitToPicture();
+    void layoutCanvas();
     bool scrollByKey(int key);
     void centreOnFirstShowing();
     void placeCentred(const QRect &area);
@@ -80,6 +98,10 @@ private:
     std::optional<QPoint> m_estimatedPlace;
     QString m_shownTitle;
     QPointer<QWidget> m_pressedBackground;
+    QMenu *m_pictureMenu = nullptr;
+    // Wheel turns and pinch growth not yet taken as a step.
+    int m_wheelTurned = 0;
+    double m_pinchGrown = 1;
 };
 
 extern TForm2 *Form2;

@@ -18,6 +18,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <cmath>
+
 class SoakChecks
 {
 public:
@@ -89,11 +91,13 @@ private:
     }
 
     // The preview's caption names the title it was shown with, and the
-    // picture it shows is that entry's test point at its natural size.
+    // picture it shows is that entry's test point, at its natural size when
+    // shown and at the zoom the user chose since.
     QString checkPreview()
     {
         const bool visible = Form2->isVisible();
-        if (visible && !m_previewWasVisible)
+        const bool shownNow = visible && !m_previewWasVisible;
+        if (shownNow)
             m_previewTitle = Form1->VrLabel1->text();
         m_previewWasVisible = visible;
         if (!visible)
@@ -106,8 +110,13 @@ private:
         const ModelEntry *entry = Catalogue::findByText(model.toLatin1());
         if (!entry)
             return QStringLiteral("preview shown for no entry (\"%1\")").arg(m_previewTitle);
-        if (Form2->Image1->size() != entry->testPoint.naturalSize)
-            return QStringLiteral("preview picture area is not at natural size");
+        const double zoom = Form2->Image1->zoom();
+        if (shownNow && zoom != 1)
+            return QStringLiteral("preview shown at %1 %, not at natural size").arg(zoom * 100);
+        const QSize natural = entry->testPoint.naturalSize;
+        const QSize zoomed(int(std::ceil(natural.width() * zoom - 1e-6)), int(std::ceil(natural.height() * zoom - 1e-6)));
+        if (Form2->Image1->size() != zoomed)
+            return QStringLiteral("preview picture area is not the picture at %1 %").arg(zoom * 100);
         return samePicture(Form2->Image1->picture(), entry->testPoint, "preview picture");
     }
 

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+
+#include <vector>
+
+// How far the preview zooms and by which keys; each fact lives here once.
+// A zoom is logical pixels per picture pixel: 1 is the natural size.
+namespace PreviewZoom {
+
+constexpr double Natural = 1.0;
+
+// Simple fractions, so the common device pixel ratios (1.5, 2, 3, 4) find
+// their own step, 1 / ratio, already on the ladder.
+inline constexpr double Ladder[] = {1.0 / 4, 1.0 / 3, 1.0 / 2, 2.0 / 3, 1.0, 3.0 / 2,
+                                    2.0,     3.0,     4.0,     6.0,     8.0};
+
+// The ladder at a device pixel ratio: with the step 1 / ratio, where one
+// picture pixel covers one device pixel, in order.
+std::vector<double> steps(double devicePixelRatio);
+
+// The next step above or below `zoom`; `zoom` itself at either end.
+double stepIn(double zoom, double devicePixelRatio);
+double stepOut(double zoom, double devicePixelRatio);
+
+// True when `zoom` puts one picture pixel on one device pixel.
+bool isDeviceStep(double zoom, double devicePixelRatio);
+
+// The keys, the first of each shown in the context menu.
+QList<QKeySequence> zoomInKeys();
+QList<QKeySequence> zoomOutKeys();
+QList<QKeySequence> naturalSizeKeys();
+QList<QKeySequence> copyKeys();
+
+// A wheel turned by this much (one notch) with Ctrl held takes one step.
+constexpr int WheelNotch = 120;
+// A pinch takes one step each time it has grown or shrunk the picture by
+// this factor.
+constexpr double PinchStep = 1.25;
+
+} // namespace PreviewZoom
