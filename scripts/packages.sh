@@ -21,6 +21,12 @@ QUORVIK_SCREENSHOT_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 # natively on Wayland, driven by a virtual pointer built from source.
 QUORVIK_DESKTOP_PACKAGES=(mutter kwin-x11 kwin-style-breeze xfwm4 dbus-daemon
   sway weston jq qt6-wayland libwayland-dev libwayland-bin make gcc imagemagick)
+# What a screen reader finds (tests/accessibility/check_reader.sh): the
+# program on a virtual X server under openbox, with a private D-Bus session,
+# the AT-SPI bus and registry, walked from outside with pyatspi (Debian's
+# python3) and driven by keys where AT-SPI cannot.
+QUORVIK_A11Y_PACKAGES=(xvfb openbox xdotool x11-utils procps dbus-daemon dbus-bin
+  at-spi2-core python3-pyatspi)
 # The checks beyond the tests: valgrind (scripts/memcheck.sh) and clang's
 # libFuzzer (scripts/fuzz.sh).
 QUORVIK_CHECK_PACKAGES=(valgrind clang libclang-rt-14-dev)
