@@ -18,7 +18,7 @@
 # RUNS=15 and ROUNDS=5 by default; the whole run takes about ten minutes.
 set -euo pipefail
 cd "$(dirname "$0")"
-source scripts/packages.sh
+source scripts/common.sh
 
 RUNS=${RUNS:-15}
 ROUNDS=${ROUNDS:-5}
@@ -47,17 +47,12 @@ RSS_LIMITS=(startup:1.10 switch:1.30 preview:1.40)
 
 ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" libbenchmark-dev libjpeg-turbo-progs \
   xvfb libx11-dev libxext-dev libxtst-dev libxdamage-dev dbus
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DQUORVIK_BUILD_TESTS=OFF -DQUORVIK_BUILD_TOOLS=OFF -DQUORVIK_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench --target quorvik bench_pictures bare_window bare_pictures xprobe >/dev/null
+build_tree --quiet build-bench -DCMAKE_BUILD_TYPE=Release -DQUORVIK_BUILD_TESTS=OFF \
+  -DQUORVIK_BUILD_TOOLS=OFF -DQUORVIK_BUILD_BENCH=ON \
+  quorvik bench_pictures bare_window bare_pictures xprobe
 
 work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+at_exit 'rm -rf "$work"'
 
 # --- in-process figures, each JPEG alternating with tjbench -----------------
 bench_pictures() {
@@ -86,12 +81,7 @@ for round in $(seq "$ROUNDS"); do
 done
 
 # --- from outside, under Xvfb ------------------------------------------------
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb 1024x768 24 -br || { echo "Xvfb did not start" >&2; exit 1; }
 
 # "none": the address of a bus that is not there, so Qt finds no session bus
 # and libdbus does not autolaunch one on the display (which would outlive the

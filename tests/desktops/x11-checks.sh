@@ -2,8 +2,9 @@
 # Window-behaviour checks against the running program on an X server, from
 # outside, as a user would: a real pointer and real keys through XTest
 # (xdotool), window places from xwininfo and xprop. Sourced by
-# scripts/desktops.sh, which provides `result`, PROGRAM and PLACES and has
-# DISPLAY set with the window manager (if any) already running.
+# scripts/desktops.sh, which provides `result`, PROGRAM and PLACES and the
+# helpers of scripts/common.sh, and has DISPLAY set with the window manager
+# (if any) already running.
 
 # Qt's drag distance; the system move starts past it, so a window manager may
 # lag the pointer by about that much.
@@ -40,11 +41,7 @@ is_back() { is_viewable "$1" && [ "$(wm_state "$1")" = Normal ]; }
 program_alive() { kill -0 "$APP" 2>/dev/null; }
 
 # Waits up to 3 s for a condition to hold.
-eventually() {
-  local i
-  for i in $(seq 30); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
+eventually() { wait_until 3 "$@"; }
 not() { ! "$@"; }
 
 window_named() { timeout 5 xdotool search --all --sync --pid "$APP" --name "$1" 2>/dev/null | head -1; }
@@ -293,7 +290,7 @@ check_alt_f4_main() {
 
 start_program() {
   QT_QPA_PLATFORM=xcb "$PROGRAM" >>"$work/program.log" 2>&1 </dev/null &
-  APP=$!; pids+=($APP)
+  APP=$!; started "$APP"
   MAIN=$(window_named '^Quorvik')
   [ -n "$MAIN" ] && eventually is_viewable "$MAIN" || return 1
   # A window manager still busy taking the window in may drop a move
