@@ -167,3 +167,11 @@ start_wm() {
   sleep 0.5   # announced is not yet done taking over the screen
 }
 
+# --- the catalogue -----------------------------------------------------------
+# The entries in list order, one "NAME TEST-POINT-FILE IDENTIFICATION-FILE"
+# a line, from the table the program is built with: the Rows[] block joined
+# into one line, cut at each row's {"...}, its first three quoted strings.
+catalogue_entries() {
+  sed -n '/Rows\[\] = {/,/^};/p' "$QUORVIK_ROOT/catalogue/CatalogueTable.h" | tr -d '\n' |
+    grep -o '{"[^}]*}' | awk -F'"' '{ print $2, $4, $6 }'
+}
