@@ -18,16 +18,18 @@
 # RUNS=15 and ROUNDS=5 by default; the whole run takes about ten minutes.
 set -euo pipefail
 cd "$(dirname "$0")"
-source scripts/packages.sh
+source scripts/common.sh
 
 RUNS=${RUNS:-15}
 ROUNDS=${ROUNDS:-5}
-# Keys that choose every entry for the first time: typing searches from the
-# entry after the chosen one. Then "c" chooses C65 again, the largest picture,
-# for the preview; CLICK is a point inside the scaled picture, in the viewer
-# and in bare_pictures alike.
-KEYS=aaaccccscx
-KEY_NAMES=(A60 A65 A70 C65 CF62 CX65 CX75 SL65 CFX65-Cable X65-Cable)
+# The entries in list order, from the catalogue, and the keys that choose
+# each for the first time: none is chosen at the start and typing searches
+# from the entry after the chosen one, so each entry's first letter reaches
+# it. Then "c" chooses C65 again, the largest picture, for the preview; CLICK
+# is a point inside the scaled picture, in the viewer and in bare_pictures alike.
+mapfile -t KEY_NAMES < <(catalogue_entries | cut -d' ' -f1)
+[ ${#KEY_NAMES[@]} -gt 0 ] || { echo "no entries read from catalogue/CatalogueTable.h" >&2; exit 1; }
+KEYS=$(printf '%s\n' "${KEY_NAMES[@]}" | cut -c1 | tr -d '\n' | tr '[:upper:]' '[:lower:]')
 # The entries with the two largest test-point pictures (1324 x 933 and
 # 1584 x 624): where a switch's own work outweighs the key's trip through the
 # server and the flush, and so where the viewer must keep its lead over the
@@ -47,17 +49,12 @@ RSS_LIMITS=(startup:1.10 switch:1.30 preview:1.40)
 
 ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" libbenchmark-dev libjpeg-turbo-progs \
   xvfb libx11-dev libxext-dev libxtst-dev libxdamage-dev dbus
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DQUORVIK_BUILD_TESTS=OFF -DQUORVIK_BUILD_TOOLS=OFF -DQUORVIK_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench --target quorvik bench_pictures bare_window bare_pictures xprobe >/dev/null
+build_tree --quiet build-bench -DCMAKE_BUILD_TYPE=Release -DQUORVIK_BUILD_TESTS=OFF \
+  -DQUORVIK_BUILD_TOOLS=OFF -DQUORVIK_BUILD_BENCH=ON \
+  quorvik bench_pictures bare_window bare_pictures xprobe
 
 work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+at_exit 'rm -rf "$work"'
 
 # --- in-process figures, each JPEG alternating with tjbench -----------------
 bench_pictures() {
@@ -65,14 +62,14 @@ bench_pictures() {
     --benchmark_format=csv --benchmark_filter="$1" 2>/dev/null |
     awk -F, 'NR > 1 { gsub(/"/, "", $1); print $1, $3 }' >>"$work/inproc"
 }
-# The benchmark that decodes a file: entries' test points are named by entry.
-decode_name() {
-  case "$1" in
-    banner) echo decode/banner ;;
-    idx65usb) echo decode/X65-Cable/identification ;;
-    *) echo "decode/$(echo "$1" | tr a-z A-Z)/test-point" ;;
-  esac
-}
+# The benchmark that decodes a file: an entry's pictures are named by the
+# entry, a decoration by its file.
+declare -A DECODE_NAMES=()
+while read -r name test_point identification; do
+  DECODE_NAMES[${test_point%.*}]=decode/$name/test-point
+  DECODE_NAMES[${identification%.*}]=decode/$name/identification
+done < <(catalogue_entries)
+decode_name() { echo "${DECODE_NAMES[$1]:-decode/$1}"; }
 echo "Decode figures, $ROUNDS rounds ..." >&2
 for round in $(seq "$ROUNDS"); do
   for jpg in catalogue/assets/*.jpg; do
@@ -86,12 +83,7 @@ for round in $(seq "$ROUNDS"); do
 done
 
 # --- from outside, under Xvfb ------------------------------------------------
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb 1024x768 24 -br || { echo "Xvfb did not start" >&2; exit 1; }
 
 # "none": the address of a bus that is not there, so Qt finds no session bus
 # and libdbus does not autolaunch one on the display (which would outlive the
@@ -165,13 +157,19 @@ info_row() {
   printf '%-40s %8.2f [%7.2f-%7.2f] %8.2f [%7.2f-%7.2f] %6.2f  %-13s %s\n' "$@" "(none)" "-"
 }
 
+# ratio_row STEP FIGURE ANCHOR-FIGURE LIMIT: a step whose median may be at
+# most LIMIT times its anchor's.
+ratio_row() {
+  local m m1 m3 a a1 a3 r
+  read -r m m1 m3 <<<"$(stats "$2" "$work/screen")"
+  read -r a a1 a3 <<<"$(stats "$3" "$work/screen")"
+  r=$(ratio "$m" "$a")
+  row "$1" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" "<=${4}x" "$(at_most "$r" "$4")"
+}
+
 session_table() {
   local session=$1 m m1 m3 a a1 a3 r
-  read -r m m1 m3 <<<"$(stats "$session app startup" "$work/screen")"
-  read -r a a1 a3 <<<"$(stats "$session bare startup" "$work/screen")"
-  r=$(ratio "$m" "$a")
-  row "start-up ms (bare window)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" "<=${STARTUP_LIMIT}x" \
-    "$(at_most "$r" "$STARTUP_LIMIT")"
+  ratio_row "start-up ms (bare window)" "$session app startup" "$session bare startup" "$STARTUP_LIMIT"
   # The processor time behind it: steadier than the clock on a busy machine.
   read -r m m1 m3 <<<"$(stats "$session app cpu-startup" "$work/screen")"
   read -r a a1 a3 <<<"$(stats "$session bare cpu-startup" "$work/screen")"
@@ -197,11 +195,8 @@ session_table() {
     fi
   done
 
-  read -r m m1 m3 <<<"$(stats "$session app preview" "$work/screen")"
-  read -r a a1 a3 <<<"$(stats "$session pics preview" "$work/screen")"
-  r=$(ratio "$m" "$a")
-  row "preview C65 ms (bare new window)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" "<=${PREVIEW_LIMIT}x" \
-    "$(at_most "$r" "$PREVIEW_LIMIT")"
+  ratio_row "preview C65 ms (bare new window)" "$session app preview" "$session pics preview" \
+    "$PREVIEW_LIMIT"
 
   read -r a a1 a3 <<<"$(stats "$session bare rss-startup" "$work/screen")"
   local stage limit

@@ -4,10 +4,10 @@
 # run as a user), then builds and starts the viewer as whoever runs this.
 set -euo pipefail
 cd "$(dirname "$0")"
-source scripts/packages.sh
+source scripts/common.sh
 
 ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}"
-build_project -DQUORVIK_BUILD_TESTS=OFF
+build_tree build -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=OFF
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: set DISPLAY (X11) or WAYLAND_DISPLAY to start the viewer." >&2

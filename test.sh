@@ -2,14 +2,45 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing (through sudo when run as a user), builds and runs
 # every test, headless, including the Debian package's lintian check; then the
-# same tests again in the sanitizer build (QUORVIK_SKIP_SANITIZE=1 skips that).
+# same tests again in the sanitizer build, and the picture decoder's fuzz
+# target for 20 s. QUORVIK_SKIP_SANITIZE=1 and QUORVIK_SKIP_FUZZ=1 skip those.
+# Arguments go to ctest: `./test.sh -L unit` runs the unit tests only.
 set -euo pipefail
 cd "$(dirname "$0")"
-source scripts/packages.sh
+source scripts/common.sh
 
-ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_TEST_PACKAGES[@]}"
-build_project -DQUORVIK_BUILD_TESTS=ON
-ctest --test-dir build --output-on-failure -j "$(nproc)"
-if [ "${QUORVIK_SKIP_SANITIZE:-0}" != 1 ]; then
-  scripts/sanitize.sh
+# How long each phase took, printed at the end, also after a failure.
+phase_times=() phase_name='' phase_start=0
+phase() {
+  [ -z "$phase_name" ] || phase_times+=("$(printf '%-26s %5d s' "$phase_name:" $((SECONDS - phase_start)))")
+  phase_name=${1:-} phase_start=$SECONDS
+}
+print_phase_times() {
+  phase
+  [ ${#phase_times[@]} -eq 0 ] || printf '%s\n' "Time per phase:" "${phase_times[@]/#/  }"
+}
+at_exit print_phase_times
+
+skip_sanitize=${QUORVIK_SKIP_SANITIZE:-0}
+skip_fuzz=${QUORVIK_SKIP_FUZZ:-0}
+
+phase packages
+packages=("${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_TEST_PACKAGES[@]}")
+[ "$skip_fuzz" = 1 ] || packages+=("${QUORVIK_FUZZ_PACKAGES[@]}")
+ensure_packages "${packages[@]}"
+
+phase build
+build_tree build -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=ON
+
+phase tests
+ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+
+if [ "$skip_sanitize" != 1 ]; then
+  phase "sanitizer build and tests"
+  scripts/sanitize.sh "$@"
+fi
+
+if [ "$skip_fuzz" != 1 ]; then
+  phase fuzz
+  scripts/fuzz.sh 20
 fi

@@ -13,7 +13,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-source scripts/packages.sh
+source scripts/common.sh
 
 PROGRAM=; PLACES_TOOL=; MARKDOWN=
 desktops=()
@@ -32,9 +32,8 @@ done
 if [ -z "$PROGRAM" ]; then
   ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_TEST_PACKAGES[@]}" \
                   "${QUORVIK_DESKTOP_PACKAGES[@]}"
-  [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DQUORVIK_WERROR=ON \
-                                    -DQUORVIK_BUILD_TESTS=ON >/dev/null
-  cmake --build build -j 2 --target quorvik windowplaces >/dev/null || exit 1
+  build_tree --jobs 2 --quiet build -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=ON \
+    quorvik windowplaces || exit 1
   PROGRAM=$root/build/quorvik
   PLACES_TOOL=$root/build/tests/desktops/windowplaces
 fi
@@ -60,46 +59,7 @@ result() {
   printf '%s\t%s\t%s\t%s\n' "$DESKTOP" "$1" "$outcome" "$3" >>"$rows"
 }
 
-pids=()
-stop_all() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null
-  done
-  sleep 0.3
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill -9 "${pids[i]}" 2>/dev/null
-    wait "${pids[i]}" 2>/dev/null
-  done
-  pids=()
-}
-trap 'stop_all; rm -rf "$work"' EXIT
-
-# Starts a fresh Xvfb on a display number of its own choosing.
-start_xvfb() {
-  local fdfile=$work/displayfd.$DESKTOP i
-  : >"$fdfile"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
-  pids+=($!)
-  for i in $(seq 50); do [ -s "$fdfile" ] && break; sleep 0.1; done
-  [ -s "$fdfile" ] || return 1
-  export DISPLAY=:$(head -1 "$fdfile")
-}
-
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
-start_wm() {
-  case $1 in
-    none) return 0 ;;
-    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & pids+=($!) ;;
-    mutter) dbus-run-session -- mutter --x11 --replace >"$work/wm.log" 2>&1 & pids+=($!) ;;
-    kwin) dbus-run-session -- kwin_x11 --replace >"$work/wm.log" 2>&1 & pids+=($!) ;;
-    xfwm4) xfwm4 --replace --compositor=off >"$work/wm.log" 2>&1 & pids+=($!) ;;
-  esac
-  local i
-  for i in $(seq 100); do wm_running && { sleep 0.5; return 0; }; sleep 0.1; done
-  return 1
-}
+at_exit 'rm -rf "$work"'
 
 x11_needs() {
   case $1 in
@@ -116,13 +76,13 @@ run_x11_desktop() {
       result desktop n/a "$tool is not installed"; return
     fi
   done
-  if ! start_xvfb; then result desktop fail "Xvfb did not start"; return; fi
-  if ! start_wm "$WM"; then
+  if ! start_xvfb; then result desktop fail "Xvfb did not start"; stop_started; return; fi
+  if ! start_wm "$WM" "$work/wm.log"; then
     result desktop n/a "$WM did not start here: $(tail -1 "$work/wm.log" 2>/dev/null)"
-    stop_all; return
+    stop_started; return
   fi
   run_x11_checks
-  stop_all
+  stop_started
 }
 
 source "$root/tests/desktops/x11-checks.sh"

@@ -10,8 +10,8 @@
 # oom-*), which `build-fuzz/fuzz_picture FILE` replays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
-ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_CHECK_PACKAGES[@]}"
+source scripts/common.sh
+ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_FUZZ_PACKAGES[@]}"
 seconds=${1:-60}
 kind=${2:-all}
 case $kind in
@@ -22,8 +22,7 @@ case $kind in
   *) echo "usage: scripts/fuzz.sh [SECONDS] [all|jpeg|bmp|ico]" >&2; exit 2 ;;
 esac
 
-CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j2
+CXX=clang++ build_tree --source fuzz --jobs 2 build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 mkdir -p "build-fuzz/$corpus"
 for picture in catalogue/assets/*.jpg catalogue/assets/*.bmp catalogue/assets/*.ico; do

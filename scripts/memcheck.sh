@@ -4,11 +4,9 @@
 # valgrind memcheck; fails on any invalid access or a definite leak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
-ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_CHECK_PACKAGES[@]}"
-
-cmake -S . -B build -G Ninja -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=ON >/dev/null
-cmake --build build -j "$(nproc)" --target tst_session
+source scripts/common.sh
+ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_MEMCHECK_PACKAGES[@]}"
+build_tree build -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=ON tst_session
 
 QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --error-exitcode=99 \
   --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \

@@ -9,10 +9,10 @@
 #                                       it again
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
+source scripts/common.sh
 
 ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" dpkg-dev file desktop-file-utils appstream lintian
-build_project -DQUORVIK_BUILD_TESTS=OFF
+build_tree build -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=OFF
 rm -rf build/package
 (cd build && cpack -G DEB -B package >/dev/null)
 deb=$(realpath build/package/quorvik_*.deb)

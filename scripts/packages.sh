@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# Sourced by run.sh and test.sh: installs the Debian packages the project
+# Sourced through scripts/common.sh: installs the Debian packages the project
 # needs, only those that are missing, so a second run costs nothing.
 
 # Building and running the viewer.
@@ -28,8 +28,9 @@ QUORVIK_DESKTOP_PACKAGES=(mutter kwin-x11 kwin-style-breeze xfwm4 dbus-daemon
 QUORVIK_A11Y_PACKAGES=(xvfb openbox xdotool x11-utils procps dbus-daemon dbus-bin
   at-spi2-core python3-pyatspi)
 # The checks beyond the tests: valgrind (scripts/memcheck.sh) and clang's
-# libFuzzer (scripts/fuzz.sh).
-QUORVIK_CHECK_PACKAGES=(valgrind clang libclang-rt-14-dev)
+# libFuzzer (scripts/fuzz.sh, which test.sh runs too).
+QUORVIK_MEMCHECK_PACKAGES=(valgrind)
+QUORVIK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # Runs a command as root: directly when we are root (CI), through sudo for a
 # user who has it. Only installing packages needs this; everything else runs
@@ -65,15 +66,4 @@ ensure_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-}
-
-# Configures and builds into ./build (Release-with-debug-info unless told).
-build_project() {
-  if [ -e build ] && [ ! -w build ]; then
-    echo "build/ belongs to $(stat -c %U build), not to you (left by a run as root?)." >&2
-    echo "Remove it (sudo rm -rf build) and run this again." >&2
-    exit 1
-  fi
-  cmake -S . -B build -G Ninja -DQUORVIK_WERROR=ON "$@" >/dev/null
-  cmake --build build -j "$(nproc)"
 }

@@ -5,12 +5,10 @@
 #   scripts/sanitize.sh [ctest options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
+source scripts/common.sh
 ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_TEST_PACKAGES[@]}"
-
-cmake -S . -B build-asan -G Ninja -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=ON \
-  -DQUORVIK_BUILD_TOOLS=OFF -DQUORVIK_SANITIZE=ON >/dev/null
-cmake --build build-asan -j "$(nproc)"
+build_tree build-asan -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=ON \
+  -DQUORVIK_BUILD_TOOLS=OFF -DQUORVIK_SANITIZE=ON
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

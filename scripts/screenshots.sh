@@ -17,23 +17,10 @@ case $scale in
   *) echo "usage: $0 [1|2]" >&2; exit 2 ;;
 esac
 mkdir -p "$out"
-source scripts/packages.sh
+source scripts/common.sh
 ensure_packages "${QUORVIK_SCREENSHOT_PACKAGES[@]}"
-# The server picks a free display itself and writes its number to us.
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 $((1024 * scale))x$((768 * scale))x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-wm=
-trap 'kill $wm $xvfb 2>/dev/null || true; rm -f "$fifo"' EXIT
-read -r -t 10 number <"$fifo"
-export DISPLAY=:$number
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 50); do   # until the window manager has announced itself
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_xvfb $((1024 * scale))x$((768 * scale)) || { echo "Xvfb did not start" >&2; exit 1; }
+start_wm openbox || echo "openbox did not announce itself; the shots may lack its frames" >&2
 build/quorvik 2>/dev/null &
 app=$!
 sleep 1.2

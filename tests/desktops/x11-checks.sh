@@ -2,14 +2,13 @@
 # Window-behaviour checks against the running program on an X server, from
 # outside, as a user would: a real pointer and real keys through XTest
 # (xdotool), window places from xwininfo and xprop. Sourced by
-# scripts/desktops.sh, which provides `result`, PROGRAM and PLACES and has
-# DISPLAY set with the window manager (if any) already running.
+# scripts/desktops.sh, which provides `result`, PROGRAM and PLACES and the
+# helpers of scripts/common.sh, and has DISPLAY set with the window manager
+# (if any) already running.
 
-# Qt's drag distance; the system move starts past it, so a window manager may
-# lag the pointer by about that much.
-DRAG_SLACK=25
-
-place_of() { awk -v n="$1" '$1 == n { print $2, $3 }' <<<"$PLACES"; }
+source "$(dirname "${BASH_SOURCE[0]}")/frame-checks.sh"
+# A window manager keeps the size through a move and the place through a resize.
+DRAG_KEEPS_REST=1
 
 # x y width height map-state of a window's client area, in root coordinates.
 client_geometry() {
@@ -40,11 +39,7 @@ is_back() { is_viewable "$1" && [ "$(wm_state "$1")" = Normal ]; }
 program_alive() { kill -0 "$APP" 2>/dev/null; }
 
 # Waits up to 3 s for a condition to hold.
-eventually() {
-  local i
-  for i in $(seq 30); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
+eventually() { wait_until 3 "$@"; }
 not() { ! "$@"; }
 
 window_named() { timeout 5 xdotool search --all --sync --pid "$APP" --name "$1" 2>/dev/null | head -1; }
@@ -78,54 +73,29 @@ focus_window() {
   sleep 0.4
 }
 
-within() { [ "$1" -ge "$2" ] && [ "$1" -le "$3" ]; }
+# For frame-checks.sh.
+main_geometry() { client_geometry "$MAIN"; }
+drag_main() { drag_in "$MAIN" "$@"; }
+double_click_main() {
+  if [ $# -eq 2 ]; then
+    local gx gy; read -r gx gy _ < <(client_geometry "$MAIN")
+    xdotool mousemove $((gx + $1)) $((gy + $2)) sleep 0.2
+  fi
+  xdotool click --repeat 2 --delay 80 1; sleep 0.6
+}
 
 check_move() {
-  local x0 y0 w0 h0 x1 y1 w1 h1
-  read -r x0 y0 w0 h0 _ < <(client_geometry "$MAIN")
-  drag_in "$MAIN" $CAPTION 120 80
-  read -r x1 y1 w1 h1 _ < <(client_geometry "$MAIN")
-  local dx=$((x1 - x0)) dy=$((y1 - y0))
-  if within $dx $((120 - DRAG_SLACK)) 121 && within $dy $((80 - DRAG_SLACK)) 81 \
-     && [ "${w1}x$h1" = "${w0}x$h0" ]; then
-    result move pass "moved by ($dx, $dy) for a drag of (120, 80)"
-  else
-    result move fail "moved by ($dx, $dy) for a drag of (120, 80), size ${w0}x$h0 -> ${w1}x$h1"
-  fi
+  local x0 y0
+  read -r x0 y0 _ < <(client_geometry "$MAIN")
+  check_drag move 120 80
   # Back to where it was, so the windows opened later do not cover its controls.
   xdotool windowmove "$MAIN" "$x0" "$y0"; sleep 0.3
 }
 
 check_resize() {
-  local x0 y0 w0 h0 x1 y1 w1 h1
-  read -r x0 y0 w0 h0 _ < <(client_geometry "$MAIN")
-  drag_in "$MAIN" $CORNER 60 40
-  read -r x1 y1 w1 h1 _ < <(client_geometry "$MAIN")
-  local dw=$((w1 - w0)) dh=$((h1 - h0))
-  if within $dw $((60 - DRAG_SLACK)) 61 && within $dh $((40 - DRAG_SLACK)) 41 \
-     && [ "$x1 $y1" = "$x0 $y0" ]; then
-    result resize pass "grew by ($dw, $dh) for a drag of (60, 40)"
-  else
-    result resize fail "grew by ($dw, $dh) for a drag of (60, 40), moved ($x0, $y0) -> ($x1, $y1)"
-  fi
+  check_drag resize 60 40
   # Back to the designed size, so the later places hold.
   xdotool windowsize "$MAIN" $SIZE; sleep 0.3
-}
-
-check_rollup() {
-  local h0 h1 h2
-  read -r _ _ _ h0 _ < <(client_geometry "$MAIN")
-  local x y; read -r x y < <(echo $CAPTION)
-  local gx gy; read -r gx gy _ < <(client_geometry "$MAIN")
-  xdotool mousemove $((gx + x)) $((gy + y)) sleep 0.2 click --repeat 2 --delay 80 1; sleep 0.6
-  read -r _ _ _ h1 _ < <(client_geometry "$MAIN")
-  xdotool click --repeat 2 --delay 80 1; sleep 0.6
-  read -r _ _ _ h2 _ < <(client_geometry "$MAIN")
-  if [ "$h1" = "$ROLLED_HEIGHT" ] && [ "$h2" = "$h0" ]; then
-    result roll-up pass "height $h0 -> $h1 -> $h2"
-  else
-    result roll-up fail "height $h0 -> $h1 -> $h2 (caption bar: $ROLLED_HEIGHT)"
-  fi
 }
 
 # Chooses the entry `steps` places down the list from where the selector is.
@@ -226,33 +196,31 @@ close_about() {
   eventually not is_viewable "$ABOUTWIN"
 }
 
-check_alt_f4_about() {
-  is_viewable "$ABOUTWIN" || open_about
-  focus_window "$ABOUTWIN"
+# alt_f4_hides NAME WINDOW WHAT CLOSE: Alt+F4 in one of the program's other
+# windows hides that window only; CLOSE closes it where it stayed.
+alt_f4_hides() {
+  local check="Alt+F4 in $1" window=$2 what=$3 close=$4
+  focus_window "$window"
   xdotool key alt+F4
   sleep 0.8
   if ! program_alive; then
-    result "Alt+F4 in about" fail "the program ended"; return
-  elif is_viewable "$ABOUTWIN"; then
-    result "Alt+F4 in about" fail "the about window stayed"
-    close_about
+    result "$check" fail "the program ended"
+  elif is_viewable "$window"; then
+    result "$check" fail "the $what stayed"
+    $close
   else
-    result "Alt+F4 in about" pass "only the about window hid"
+    result "$check" pass "only the $what hid"
   fi
+}
+
+check_alt_f4_about() {
+  is_viewable "$ABOUTWIN" || open_about
+  alt_f4_hides about "$ABOUTWIN" "about window" close_about
 }
 
 check_alt_f4_preview() {
   if ! open_preview; then result "Alt+F4 in preview" fail "no preview window came up"; return; fi
-  focus_window "$PREVIEW"
-  xdotool key alt+F4
-  sleep 0.8
-  if ! program_alive; then
-    result "Alt+F4 in preview" fail "the program ended"; return
-  elif is_viewable "$PREVIEW"; then
-    result "Alt+F4 in preview" fail "the preview stayed"; close_preview
-  else
-    result "Alt+F4 in preview" pass "only the preview hid"
-  fi
+  alt_f4_hides preview "$PREVIEW" preview close_preview
 }
 
 check_minimise() {
@@ -293,7 +261,7 @@ check_alt_f4_main() {
 
 start_program() {
   QT_QPA_PLATFORM=xcb "$PROGRAM" >>"$work/program.log" 2>&1 </dev/null &
-  APP=$!; pids+=($APP)
+  APP=$!; started "$APP"
   MAIN=$(window_named '^Quorvik')
   [ -n "$MAIN" ] && eventually is_viewable "$MAIN" || return 1
   # A window manager still busy taking the window in may drop a move
@@ -312,9 +280,8 @@ ensure_running() {
 }
 
 run_x11_checks() {
-  SIZE=$(place_of size); CAPTION=$(place_of caption); CORNER=$(place_of corner)
-  MINIMIZE=$(place_of minimize); PICTURE=$(place_of picture); ABOUT=$(place_of about)
-  SELECTOR=$(place_of selector); ROLLED_HEIGHT=$(place_of rolledup | cut -d' ' -f2)
+  SIZE=$(place_of size); CAPTION=$(place_of caption); MINIMIZE=$(place_of minimize)
+  PICTURE=$(place_of picture); ABOUT=$(place_of about); SELECTOR=$(place_of selector)
   if ! start_program; then
     result start fail "the main window did not come up"
     return
