@@ -15,9 +15,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The desktop checks drive the program under real X servers and window
 # managers; they test window behaviour (the normal build runs them), and
 # libxkbcommon-x11 reads past a string there that strict_string_checks reports.
+# The packaging checks test files and packages, not the code's behaviour: the
+# normal build runs them.
 # tst_lastresort throws through Qt's event delivery on purpose, which leaves
 # Qt's own event objects behind: it runs without the leak check.
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)" \
-  -E '^(desktop_.*|tst_lastresort)$' "$@"
+  -LE 'desktop|packaging' -E '^tst_lastresort$' "$@"
 ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 \
   ctest --test-dir build-asan --output-on-failure -R '^tst_lastresort$'

@@ -23,9 +23,6 @@ constexpr quint32 RedMask = 0x00FF0000u, GreenMask = 0x0000FF00u, BlueMask = 0x0
 constexpr quint32 PaletteEntryBytes = 4; // blue, green, red, unused
 constexpr QRgb Opaque = 0xFF000000u;
 
-// Same limit as the JPEG decoder: a damaged header can claim gigabytes.
-constexpr quint64 MaxImageBytes = 256ull * 1024 * 1024;
-
 struct Header
 {
     quint32 pixelOffset = 0;
@@ -135,7 +132,7 @@ QImage decode(QByteArrayView data, QString *error)
     const bool topDown = header.height < 0;
     const int width = header.width;
     const int height = topDown ? -header.height : header.height;
-    if (quint64(width) * quint64(height) * sizeof(QRgb) > MaxImageBytes)
+    if (quint64(width) * quint64(height) * sizeof(QRgb) > PictureMemory::MaxPictureBytes)
         return fail(error, QStringLiteral("picture too large"));
 
     // From here on `at` stays within [0, size].

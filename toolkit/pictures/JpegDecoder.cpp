@@ -48,11 +48,9 @@ bool decodeInto(jpeg_decompress_struct &cinfo, ErrorManager &errors, QByteArrayV
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&cinfo, TRUE);
 
-    // A damaged header can claim up to 65535 x 65535 pixels (16 GiB) from a
-    // few bytes; Qt's own image readers refuse such pictures too.
-    constexpr quint64 MaxImageBytes = 256ull * 1024 * 1024;
     constexpr quint64 BytesPerPixel = 4;
-    if (quint64(cinfo.image_width) * cinfo.image_height * BytesPerPixel > MaxImageBytes) {
+    if (quint64(cinfo.image_width) * cinfo.image_height * BytesPerPixel
+        > PictureMemory::MaxPictureBytes) {
         std::snprintf(errors.message, sizeof errors.message, "picture too large");
         return false;
     }

@@ -32,6 +32,11 @@
 // decode on their first paint, need to know nothing of either.
 namespace PictureMemory {
 
+// The most a decoder gives one picture. A damaged header can claim up to
+// 65535 x 65535 pixels (16 GiB) from a few bytes; Qt's own image readers
+// refuse such pictures too.
+constexpr quint64 MaxPictureBytes = 256ull * 1024 * 1024;
+
 // A fresh image for a decoder to fill; a null image when the size is empty
 // or the memory cannot be had.
 QImage pixelBuffer(int width, int height, QImage::Format format);
