@@ -3,35 +3,26 @@
 // made) the windows keep their logical geometry, the stretched picture takes
 // one source pixel per device pixel, and the title lettering is drawn at
 // device resolution rather than enlarged from a 1x image.
+#include "HiDpiRun.h"
 #include "WindowFixture.h"
 
 #include "toolkit/base/Fonts.h"
 #include "toolkit/controls/TbsSkinButton.h"
 #include "ui/CataloguePicture.h"
 
-#include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-constexpr int ScaleFactor = 2;
-// The fake screen has twice the usual 1024 x 768, so the logical screen is
-// the one every other test sees.
-constexpr QSize DeviceScreen(1024 * ScaleFactor, 768 * ScaleFactor);
+using HiDpi::ScaleFactor;
+using HiDpi::deviceGrab;
+
 constexpr QRgb UnusedBackground = 0xffff00ff;
 
 QImage nearest(const QImage &image, QSize size)
 {
     return image.convertToFormat(QImage::Format_RGB32).scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
-QImage deviceGrab(QWidget *widget)
-{
-    QImage grabbed = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    grabbed.setDevicePixelRatio(1);
-    return grabbed;
 }
 
 // Aligned 2 x 2 blocks whose pixels are not all alike: an image enlarged
@@ -172,28 +163,9 @@ private:
     std::unique_ptr<WindowFixture> m_fixture;
 };
 
-// QT_SCALE_FACTOR is read when the application is made, so the test sets it
-// (and a screen large enough for it) before that.
 int main(int argc, char *argv[])
 {
-    QTemporaryDir configDir;
-    const QString config = configDir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(QStringLiteral(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false,
-        "screens": [{"name": "Screen0", "x": 0, "y": 0, "width": %1, "height": %2,
-                     "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})")
-                   .arg(DeviceScreen.width())
-                   .arg(DeviceScreen.height())
-                   .toUtf8());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + config.toLocal8Bit());
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(ScaleFactor));
-    QApplication app(argc, argv);
-    TestHiDpi test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return HiDpi::run<TestHiDpi>(argc, argv);
 }
 
 #include "tst_hidpi.moc"

@@ -3,27 +3,18 @@
 // before the application is made): at 50 % each picture pixel is one device
 // pixel, copied as it is; magnified, each device pixel takes the nearest
 // picture pixel.
+#include "HiDpiRun.h"
 #include "WindowFixture.h"
 
 #include "toolkit/base/Fonts.h"
 #include "ui/PreviewZoom.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-constexpr int ScaleFactor = 2;
-// The logical screen is the usual 1024 x 768.
-constexpr QSize DeviceScreen(1024 * ScaleFactor, 768 * ScaleFactor);
-
-QImage deviceGrab(QWidget *widget, const QRect &area)
-{
-    QImage grabbed = widget->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-    grabbed.setDevicePixelRatio(1);
-    return grabbed;
-}
+using HiDpi::ScaleFactor;
+using HiDpi::deviceGrab;
 
 void pressTimes(int count, Qt::Key key)
 {
@@ -84,28 +75,9 @@ private:
     std::unique_ptr<WindowFixture> m_fixture;
 };
 
-// QT_SCALE_FACTOR is read when the application is made, so the test sets it
-// (and a screen large enough for it) before that.
 int main(int argc, char *argv[])
 {
-    QTemporaryDir configDir;
-    const QString config = configDir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(QStringLiteral(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false,
-        "screens": [{"name": "Screen0", "x": 0, "y": 0, "width": %1, "height": %2,
-                     "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})")
-                   .arg(DeviceScreen.width())
-                   .arg(DeviceScreen.height())
-                   .toUtf8());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + config.toLocal8Bit());
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(ScaleFactor));
-    QApplication app(argc, argv);
-    TestPreviewZoomHiDpi test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return HiDpi::run<TestPreviewZoomHiDpi>(argc, argv);
 }
 
 #include "tst_previewzoomhidpi.moc"
