@@ -14,6 +14,9 @@
 #     session bus of its own (dbus-run-session), as on a user's desktop.
 #   decode: our decoder (Google Benchmark) and tjbench, file by file, ROUNDS times
 #   memory: peak RSS (VmHWM) of the viewer and of the bare window
+#   zoom and pan: one step of the preview at 400 % on C65, key or pointer to
+#     repainted picture, timed in process by bench/preview_zoom under the same
+#     Xvfb, ZOOM_ROUNDS steps of each kind; the target is one 60 Hz frame
 #
 # RUNS=15 and ROUNDS=5 by default; the whole run takes about ten minutes.
 set -euo pipefail
@@ -22,6 +25,7 @@ source scripts/common.sh
 
 RUNS=${RUNS:-15}
 ROUNDS=${ROUNDS:-5}
+ZOOM_ROUNDS=${ZOOM_ROUNDS:-200}
 # The entries in list order, from the catalogue, and the keys that choose
 # each for the first time: none is chosen at the start and typing searches
 # from the entry after the chosen one, so each entry's first letter reaches
@@ -46,12 +50,16 @@ SWITCH_CEILING_MS=16
 PREVIEW_LIMIT=0.50
 DECODE_LIMIT=0.95
 RSS_LIMITS=(startup:1.10 switch:1.30 preview:1.40)
+# A zoom or pan step of the preview within one 60 Hz frame, nearly always.
+STEP_FRAME_MS=16
+ZOOM_STEPS=("zoom-step-400|zoom step at 400 %, key" "pan-key-400|pan step at 400 %, arrow key"
+  "pan-drag-400|pan step at 400 %, drag")
 
 ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" libbenchmark-dev libjpeg-turbo-progs \
   xvfb libx11-dev libxext-dev libxtst-dev libxdamage-dev dbus
 build_tree --quiet build-bench -DCMAKE_BUILD_TYPE=Release -DQUORVIK_BUILD_TESTS=OFF \
   -DQUORVIK_BUILD_TOOLS=OFF -DQUORVIK_BUILD_BENCH=ON \
-  quorvik bench_pictures bare_window bare_pictures xprobe
+  quorvik bench_pictures bare_window bare_pictures xprobe preview_zoom
 
 work=$(mktemp -d)
 at_exit 'rm -rf "$work"'
@@ -121,6 +129,10 @@ for run in $(seq "$RUNS"); do
     done
   done >>"$work/screen"
 done
+
+echo "The preview's zoom and pan steps, $ZOOM_ROUNDS of each ..." >&2
+DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" QT_QPA_PLATFORM=xcb \
+  ./build-bench/bench/preview_zoom "$ZOOM_ROUNDS" >"$work/zoom" 2>/dev/null || true
 
 # --- the tables --------------------------------------------------------------
 # "median p25 p75" of the values of one figure (failed steps, -1, left out).
@@ -231,6 +243,17 @@ for jpg in catalogue/assets/*.jpg; do
   r=$(ratio "$a" "$m")
   row "decode $base ms (tjbench)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" ">=${DECODE_LIMIT}x" \
     "$(at_least "$r" "$DECODE_LIMIT")"
+done
+echo
+echo "== The preview on C65, one step from the key or pointer to the repainted picture, $ZOOM_ROUNDS steps =="
+printf '%-40s %27s %9s %9s  %-13s %s\n' step "median [p25-p75] ms" "p95 ms" "max ms" target result
+for step in "${ZOOM_STEPS[@]}"; do
+  read -r _ m m1 m3 p95 max < <(grep "^${step%%|*} " "$work/zoom" || echo "x nan nan nan nan nan")
+  result=$(at_most 0 0 "$p95" "$STEP_FRAME_MS")
+  printf '%-40s %8.2f [%7.2f-%7.2f] %9.2f %9.2f  %-13s %s\n' "${step#*|}" "$m" "$m1" "$m3" "$p95" "$max" \
+    "p95<=${STEP_FRAME_MS}ms" "$result"
+  [ "$result" = met ] && met=$((met + 1))
+  total=$((total + 1))
 done
 echo
 echo "$met of $total targets met."
