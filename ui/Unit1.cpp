@@ -20,6 +20,7 @@
 #include "ui/ProgramIdentity.h"
 #include "ui/Unit2.h"
 #include "ui/WindowDesign.h"
+#include "ui/WindowRoles.h"
 #include "ui/WindowShow.h"
 
 #include <QFile>
@@ -35,6 +36,7 @@ const QRect OuterGeometry(207, 152, 455, 345);
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
+    WindowRoles::install();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ProgramIdentity::Title);
     applyWindowDesign(this);
@@ -97,6 +99,8 @@ void TForm1::createControls(QWidget *client)
     model1->setItems(Catalogue::texts());
     model1->setText(QStringLiteral("A60"));
     model1->setAccessibleName(QStringLiteral("Select Model"));
+    // Readers say the label with the selector, whose name is the chosen model.
+    bsSkinStdLabel1->setBuddy(model1);
 
     modelid = new TImage(bsSkinPanel1);
     modelid->setObjectName(QStringLiteral("modelid"));

@@ -13,6 +13,7 @@
 #include "ui/PreviewZoom.h"
 #include "ui/WindowDesign.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WindowRoles.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -46,6 +47,7 @@ constexpr int FrameChecks = 100;
 TForm2::TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent)
     : QWidget(parent, Qt::Window), m_shown(std::move(shown))
 {
+    WindowRoles::install();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
     applyWindowDesign(this);
@@ -170,6 +172,7 @@ void TForm2::FormShow()
     const ShownEntry shown = m_shown ? m_shown() : ShownEntry();
     m_shownTitle = shown.title;
     setWindowTitle(CaptionPrefix + m_shownTitle + QStringLiteral(" ]"));
+    Image1->setAccessibleDescription(m_shownTitle);
     Image1->showAtNaturalSize(shown.picture);
     m_wheelTurned = 0;
     m_pinchGrown = 1;

@@ -15,6 +15,7 @@
 #include "ui/ProgramIdentity.h"
 #include "ui/WindowDesign.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WindowRoles.h"
 
 #include <QScreen>
 #include <QShowEvent>
@@ -40,6 +41,7 @@ Picture iconFitting(Catalogue::Decoration role, QSize area)
 Tabout::Tabout(TbsCompressedStoredSkin *storedSkin, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
+    WindowRoles::install();
     setObjectName(QStringLiteral("about"));
     setWindowTitle(QStringLiteral("about"));
     applyWindowDesign(this);

@@ -5,8 +5,10 @@ Starts the program, walks its accessible tree with pyatspi and checks what a
 person using a screen reader needs: the windows as frames and a dialog, the
 title label's text, the model selector with its list and the chosen model,
 the caption buttons with working press actions, the pictures named after the
-model, the preview and the about window. Prints a dump of each tree it reads
-and a line per check, and ends with "N passed, N failed".
+model, the preview and the about window, and that moving the focus (Tab to the
+picture, the preview and the about window coming up) is announced. Prints a
+dump of each tree it reads and a line per check, and ends with
+"N passed, N failed".
 
 Runs inside a desktop session that has an AT-SPI bus and registry (see
 check_reader.sh beside it): reader_walk.py --program PATH
@@ -40,6 +42,8 @@ CHANGE_EVENTS = [
     "object:active-descendant-changed",
     "object:state-changed:selected",
 ]
+# What a move of the focus, or a window taking it, is announced with.
+FOCUS_EVENTS = ["focus:", "object:state-changed:focused", "window:activate"]
 
 passed = 0
 failed = 0
@@ -256,6 +260,31 @@ def is_leaf(acc):
     return not children(acc)
 
 
+def ancestors(acc):
+    try:
+        parent = acc.parent
+        while parent is not None:
+            yield parent
+            parent = parent.parent
+    except Exception:
+        return
+
+
+def same(a, b):
+    return a is not None and b is not None and describe(a) == describe(b) and extents(a) == extents(b)
+
+
+def is_within(acc, window):
+    return same(acc, window) or any(same(a, window) for a in ancestors(acc))
+
+
+def announced_within(focus_events, window, timeout=5):
+    """Waits for a focus or activation event from the window or anything in
+    it; returns the events seen."""
+    wait_for(lambda: any(is_within(source, window) for _, source in focus_events), timeout)
+    return [(kind, describe(source)) for kind, source in focus_events if is_within(source, window)]
+
+
 # The program, its windows and its controls.
 
 class Program:
@@ -445,10 +474,33 @@ def check_main_window(app, program, events):
     return frame, buttons, testpoint
 
 
-def check_preview(app, program, testpoint):
+def check_tab_to_picture(program, selector, testpoint, focus_events):
+    """Tab from the selector: the focus moving to the test-point picture is
+    announced with the picture as the source."""
+    what = "Tab from the selector to the test-point picture is announced"
+    if selector is None or testpoint is None:
+        check(False, what, "no selector or no test-point picture")
+        return
+    window = x_window(program.process.pid, re.escape(MAIN_TITLE))
+    if window:
+        xdotool("windowactivate", "--sync", window)
+    try:
+        selector.queryComponent().grabFocus()
+    except Exception:
+        pass
+    wait_for(lambda: has_state(selector, "focused"), 2)
+    focus_events.clear()
+    xdotool("key", "Tab")
+    seen = wait_for(lambda: [kind for kind, source in focus_events if same(source, testpoint)], 5)
+    check(bool(seen) and has_state(testpoint, "focused"), what,
+          f"events {[(kind, describe(source)) for kind, source in focus_events]}")
+
+
+def check_preview(app, program, testpoint, focus_events):
     if testpoint is None:
         check(False, "the preview opens", "no test-point picture to open it with")
         return
+    focus_events.clear()
     if do_press(testpoint):
         how = "the test-point picture's press action opens the preview"
     else:
@@ -461,6 +513,9 @@ def check_preview(app, program, testpoint):
     preview = wait_for(lambda: window_named(app, r"Preview"), 5)
     if not check(preview is not None, how, [describe(w) for w in windows(app)] or "no new window"):
         return
+    seen = announced_within(focus_events, preview)
+    check(bool(seen), "the preview taking the focus is announced",
+          f"events {[(kind, describe(source)) for kind, source in focus_events]}")
     wait_for(lambda: False, 0.3)  # let it settle before reading
     print_dump("preview window", preview)
     check(role(preview) == "frame" and "Preview" in name(preview) and MODEL in name(preview),
@@ -480,16 +535,20 @@ def check_preview(app, program, testpoint):
     check(bool(closed), "the preview closes")
 
 
-def check_about(app, program, frame):
+def check_about(app, program, frame, focus_events):
     button = find(frame, lambda a: role(a) == "push button" and name(a) == "About")
     if not check(button is not None and press_action(button) is not None,
                  "the About button has a press action"):
         return
+    focus_events.clear()
     do_press(button)
     about = wait_for(lambda: next((w for w in windows(app) if w is not frame and name(w) != MAIN_TITLE
                                    and "Preview" not in name(w)), None), 5)
     if not check(about is not None, "the about window opens", [describe(w) for w in windows(app)]):
         return
+    seen = announced_within(focus_events, about)
+    check(bool(seen), "the about window taking the focus is announced",
+          f"events {[(kind, describe(source)) for kind, source in focus_events]}")
     print_dump("about window", about)
     check(role(about) == "dialog", "the about window is a dialog", describe(about))
     ok = find(about, lambda a: role(a) == "push button")
@@ -536,6 +595,7 @@ def main():
     args = parser.parse_args()
 
     events = []
+    focus_events = []
 
     def on_event(event):
         try:
@@ -544,7 +604,16 @@ def main():
         except Exception:
             pass
 
+    def on_focus_event(event):
+        try:
+            if event.type.startswith("object:state-changed:focused") and not event.detail1:
+                return  # the focus leaving
+            focus_events.append((event.type, event.source))
+        except Exception:
+            pass
+
     pyatspi.Registry.registerEventListener(on_event, *CHANGE_EVENTS)
+    pyatspi.Registry.registerEventListener(on_focus_event, *FOCUS_EVENTS)
     program = Program(args.program)
     try:
         app = wait_for(lambda: find_application(program.process.pid), 15)
@@ -558,8 +627,10 @@ def main():
         if main_window is None:
             return
         frame, buttons, testpoint = main_window
-        check_preview(app, program, testpoint)
-        check_about(app, program, frame)
+        selector = find(frame, lambda a: role(a) == "combo box")
+        check_tab_to_picture(program, selector, testpoint, focus_events)
+        check_preview(app, program, testpoint, focus_events)
+        check_about(app, program, frame, focus_events)
         check_roll_up(frame, buttons)
         check_close(program, buttons)
     finally:

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/controls/TImage.h"
 
+#include "toolkit/controls/TImageAccessible.h"
+
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -33,6 +36,7 @@ TImage::TImage(QWidget *parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
+    TImageAccessible::install();
 }
 
 void TImage::setPicture(const Picture &picture)
@@ -124,6 +128,16 @@ void TImage::drawFocusFrame(QPainter &painter) const
     painter.fillRect(QRect(area.right() - band + 1, area.top(), band, area.height()), color);
 }
 
+bool TImage::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TImage::clicked));
+}
+
+void TImage::click()
+{
+    emit clicked();
+}
+
 void TImage::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
@@ -133,12 +147,12 @@ void TImage::mousePressEvent(QMouseEvent *event)
 
 void TImage::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
+    const bool isClick = m_pressed && event->button() == Qt::LeftButton
+                         && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         m_pressed = false;
-    if (click)
-        emit clicked();
+    if (isClick)
+        click();
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -159,5 +173,5 @@ void TImage::keyPressEvent(QKeyEvent *event)
     }
     event->accept();
     if (!event->isAutoRepeat())
-        emit clicked();
+        click();
 }

@@ -35,6 +35,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // Whether a click does anything: something listens to clicked().
+    bool isClickable() const;
+    // What a click does, for assistive tools' press action.
+    void click();
+
 signals:
     // A left button pressed and released inside the area, or a click key
     // pressed while it has the focus.

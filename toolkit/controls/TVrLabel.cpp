@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/controls/TVrLabel.h"
 
+#include "toolkit/controls/TVrLabelAccessible.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -34,14 +38,21 @@ TVrLabel::TVrLabel(QWidget *parent) : QWidget(parent)
 {
     // No WA_OpaquePaintEvent and no auto-fill: Qt paints the parent under
     // us, and the composed image is transparent outside the lettering.
+    TVrLabelAccessible::install();
 }
 
 void TVrLabel::setText(const QString &text)
 {
     if (text == m_text)
         return;
-    m_text = text;
+    const QString before = std::exchange(m_text, text);
     setAccessibleName(text);
+    // Readers that keep the text read through the text interface hear of
+    // the change as well as of the new name.
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, before, text);
+        QAccessible::updateAccessibility(&event);
+    }
     invalidate();
 }
 

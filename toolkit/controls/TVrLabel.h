@@ -29,14 +29,17 @@ public:
     void setText(const QString &text);
     void setTexture(const QImage &texture);
 
+    // The lettering's face and where its line starts (the centring rule
+    // above); assistive tools locate the characters with them.
+    QFont letteringFont() const;
+    QPoint textOrigin() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QFont letteringFont() const;
-    QPoint textOrigin() const;
     void invalidate();
     const QImage &composed();
     QImage deviceImage(qreal ratio) const;

@@ -4,6 +4,7 @@
 #include "toolkit/base/DesignFonts.h"
 #include "toolkit/base/Fonts.h"
 
+#include "toolkit/frame/FrameAccessible.h"
 #include "toolkit/look/TbsSkinData.h"
 
 #include <QApplication>
@@ -70,6 +71,7 @@ FrameWidget::FrameWidget(QWidget *form)
     setObjectName(QStringLiteral("frame"));
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true); // resize cursors and hot buttons follow the pointer
+    FrameAccessible::install();
 }
 
 void FrameWidget::setWindowSystem(std::shared_ptr<WindowSystem> windowSystem)
@@ -98,6 +100,19 @@ void FrameWidget::setResizable(bool resizable)
     m_resizable = resizable;
     if (!resizable)
         unsetCursor();
+}
+
+void FrameWidget::setRolledUp(bool rolledUp)
+{
+    if (m_rolledUp == rolledUp)
+        return;
+    m_rolledUp = rolledUp;
+    FrameAccessible::buttonRenamed(this, Button::RollUp);
+}
+
+void FrameWidget::clickButton(SkinLook::CaptionButton button)
+{
+    emit buttonClicked(button);
 }
 
 QFont FrameWidget::captionFont() const
@@ -246,7 +261,7 @@ void FrameWidget::mouseReleaseEvent(QMouseEvent *event)
         const std::optional<Button> pressed = std::exchange(m_pressedButton, std::nullopt);
         update();
         if (event->button() == Qt::LeftButton && frameLayout().buttonAt(pos) == pressed)
-            emit buttonClicked(*pressed);
+            clickButton(*pressed);
     } else if (event->button() == Qt::RightButton && frameLayout().captionRect().contains(pos)
                && !frameLayout().buttonAt(pos)) {
         emit systemMenuRequested(event->globalPosition().toPoint());

@@ -52,6 +52,13 @@ public:
 
     // Rolled-up windows keep their size until restored.
     void setResizable(bool resizable);
+    // Whether the window is rolled up to its caption: the roll-up button
+    // then rolls it down, and assistive tools name it so.
+    void setRolledUp(bool rolledUp);
+    bool isRolledUp() const { return m_rolledUp; }
+
+    // What a click on a caption button does, for assistive tools' press action.
+    void clickButton(SkinLook::CaptionButton button);
 
     QFont captionFont() const;
     // Arial bold, sized so a line of it is 14 pixels high.
@@ -90,6 +97,7 @@ private:
     QPointer<TbsSkinData> m_skinData;
     std::shared_ptr<WindowSystem> m_windowSystem = platformWindowSystem();
     bool m_resizable = true;
+    bool m_rolledUp = false;
 
     Drag m_drag = Drag::None;
     QPoint m_pressGlobal;

@@ -99,6 +99,7 @@ void TbsBusinessSkinForm::rollUp()
     m_unrolledMinimumHeight = m_form->minimumHeight();
     m_client->hide();
     m_frame->setResizable(false);
+    m_frame->setRolledUp(true);
     const int rolledHeight = m_frame->frameLayout().rolledUpHeight();
     // The form's own minimum must not keep it from shrinking to its caption.
     m_form->setMinimumHeight(qMin(m_form->minimumHeight(), rolledHeight));
@@ -114,6 +115,7 @@ void TbsBusinessSkinForm::restore()
     keepFrameMinimum();
     m_form->resize(m_form->width(), m_unrolledHeight);
     m_frame->setResizable(true);
+    m_frame->setRolledUp(false);
     layoutFrame();
     m_client->show();
 }

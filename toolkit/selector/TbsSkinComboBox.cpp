@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <utility>
+
 using namespace SelectorKeys;
 
 namespace {
@@ -77,9 +79,12 @@ void TbsSkinComboBox::setItems(const QStringList &items)
     addItems(items);
     setCurrentIndex(-1);
     update();
+    announce();
 }
 
 QString TbsSkinComboBox::text() const { return m_text; }
+
+QString TbsSkinComboBox::shownText() const { return currentIndex() >= 0 ? m_text : QString(); }
 
 void TbsSkinComboBox::setText(const QString &text)
 {
@@ -127,6 +132,7 @@ void TbsSkinComboBox::onIndexChanged(int index)
         textChanged();
     } else {
         update();
+        announce();
     }
     emit changed();
 }
@@ -134,9 +140,23 @@ void TbsSkinComboBox::onIndexChanged(int index)
 void TbsSkinComboBox::textChanged()
 {
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, m_text);
-        QAccessible::updateAccessibility(&event);
+    announce();
+}
+
+// The value first, then what the box shows; over AT-SPI the value change of
+// a combo box goes out as a change of its name, the chosen row.
+void TbsSkinComboBox::announce()
+{
+    const QString shown = shownText();
+    if (!QAccessible::isActive()) {
+        m_announcedText = shown;
+        return;
+    }
+    QAccessibleValueChangeEvent valueEvent(this, m_text);
+    QAccessible::updateAccessibility(&valueEvent);
+    if (shown != m_announcedText) {
+        QAccessibleTextUpdateEvent textEvent(this, 0, std::exchange(m_announcedText, shown), shown);
+        QAccessible::updateAccessibility(&textEvent);
     }
 }
 
@@ -178,9 +198,8 @@ void TbsSkinComboBox::paintEvent(QPaintEvent *)
         state |= SkinLook::Pressed;
 
     // Nothing chosen: the box stays blank even though it holds a text.
-    const QString shown = currentIndex() >= 0 ? m_text : QString();
     QPainter painter(this);
-    look().drawComboBox(painter, rect(), state, shown, font());
+    look().drawComboBox(painter, rect(), state, shownText(), font());
 }
 
 void TbsSkinComboBox::keyPressEvent(QKeyEvent *event)

@@ -24,8 +24,9 @@ class TbsSkinData;
 //   after the selected one (wrapping), more from the top; no match: nothing.
 // The open list lies below the box (above it when the work area has no room),
 // as wide as the box, 8 rows of the look's item height.
-// Assistive tools read text() as the selector's accessible value
-// (SelectorAccessible); the owner sets the accessible name.
+// Assistive tools hear the chosen row as the selector's accessible name and
+// read text() as its value (SelectorAccessible); the name the owner sets is
+// heard while nothing is chosen.
 class TbsSkinComboBox : public QComboBox
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
     // while nothing is chosen.
     QString text() const;
     void setText(const QString &text);
+    // What the closed box shows: the text while a row is chosen, else nothing.
+    QString shownText() const;
 
     // -1 while nothing is chosen.
     int itemIndex() const { return currentIndex(); }
@@ -75,12 +78,14 @@ private:
     void applyLook();
     void onIndexChanged(int index);
     void textChanged();
+    void announce();
     void step(int delta);
     void search(const QString &typed);
     bool isPopupVisible() const;
 
     QPointer<TbsSkinData> m_skinData;
     QString m_text;
+    QString m_announcedText; // what readers last heard the box show
     SelectorTypedSearch m_search; // shared by the box and its open list
     SelectorPopupList *m_popupList = nullptr;
     int m_wheelRemainder = 0;

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/frame/FrameAccessible.h"
+
+#include "toolkit/frame/CaptionButtonAccessible.h"
+#include "toolkit/frame/FrameWidget.h"
+
+namespace {
+
+using Button = SkinLook::CaptionButton;
+constexpr std::array<Button, 4> Buttons{Button::SystemMenu, Button::RollUp, Button::Minimize,
+                                        Button::Close};
+
+} // namespace
+
+FrameAccessible::FrameAccessible(FrameWidget *frame)
+    : QAccessibleWidget(frame, QAccessible::Client)
+{
+    for (Button button : Buttons)
+        m_buttons[std::size_t(button)] =
+            QAccessible::registerAccessibleInterface(new CaptionButtonAccessible(frame, button));
+}
+
+FrameAccessible::~FrameAccessible()
+{
+    for (QAccessible::Id id : m_buttons)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+FrameWidget *FrameAccessible::frame() const
+{
+    return static_cast<FrameWidget *>(widget());
+}
+
+int FrameAccessible::childCount() const
+{
+    return int(m_buttons.size()) + QAccessibleWidget::childCount();
+}
+
+QAccessibleInterface *FrameAccessible::child(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    if (index < int(m_buttons.size()))
+        return QAccessible::accessibleInterface(m_buttons[index]);
+    return QAccessibleWidget::child(index - int(m_buttons.size()));
+}
+
+int FrameAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child)
+        return -1;
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        if (QAccessible::accessibleInterface(m_buttons[i]) == child)
+            return int(i);
+    }
+    const int widgetIndex = QAccessibleWidget::indexOfChild(child);
+    return widgetIndex < 0 ? -1 : int(m_buttons.size()) + widgetIndex;
+}
+
+QAccessibleInterface *FrameAccessible::childAt(int x, int y) const
+{
+    for (QAccessible::Id id : m_buttons) {
+        QAccessibleInterface *button = QAccessible::accessibleInterface(id);
+        if (button && button->rect().contains(x, y))
+            return button;
+    }
+    return QAccessibleWidget::childAt(x, y);
+}
+
+void FrameAccessible::buttonRenamed(FrameWidget *frame, Button button)
+{
+    if (!QAccessible::isActive())
+        return;
+    const auto *frameInterface = dynamic_cast<FrameAccessible *>(QAccessible::queryAccessibleInterface(frame));
+    if (!frameInterface)
+        return;
+    QAccessibleInterface *buttonInterface =
+        QAccessible::accessibleInterface(frameInterface->m_buttons[std::size_t(button)]);
+    if (!buttonInterface)
+        return;
+    QAccessibleEvent event(buttonInterface, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void FrameAccessible::install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&FrameAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QAccessibleInterface *FrameAccessible::create(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(FrameWidget::staticMetaObject.className()))
+        return nullptr;
+    auto *frame = qobject_cast<FrameWidget *>(object);
+    return frame ? new FrameAccessible(frame) : nullptr;
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "toolkit/look/SkinLook.h"
+
+#include <QAccessibleWidget>
+
+#include <array>
+
+class FrameWidget;
+
+// What assistive tools see of a skinned window's frame: its caption buttons,
+// as children of their own (CaptionButtonAccessible), ahead of any child
+// widget. They are made once and registered, so a reader keeps finding the
+// same objects, and go with this interface when the frame goes.
+class FrameAccessible : public QAccessibleWidget
+{
+public:
+    explicit FrameAccessible(FrameWidget *frame);
+    ~FrameAccessible() override;
+    FrameAccessible(const FrameAccessible &) = delete;
+    FrameAccessible &operator=(const FrameAccessible &) = delete;
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+
+    // Tells readers that what a caption button does, and so its name, has
+    // changed (roll up, roll down).
+    static void buttonRenamed(FrameWidget *frame, SkinLook::CaptionButton button);
+
+    // Registers the factory once; safe to call for every frame.
+    static void install();
+
+private:
+    static QAccessibleInterface *create(const QString &className, QObject *object);
+    FrameWidget *frame() const;
+
+    std::array<QAccessible::Id, 4> m_buttons{}; // in SkinLook::CaptionButton order
+};
