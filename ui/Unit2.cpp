@@ -74,7 +74,7 @@ TForm2::TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(QRect(PicturePlace, QSize(425, 228)));
     TbsSkinHint::setShowHint(Image1, true);
-    Image1->setAccessibleName(QStringLiteral("Test point picture, natural size"));
+    namePictureForItsZoom();
 
     m_canvas->resize(sPanel1->geometry().bottomRight().x() + 1, sPanel1->geometry().bottom() + 1);
 
@@ -174,6 +174,7 @@ void TForm2::FormShow()
     setWindowTitle(CaptionPrefix + m_shownTitle + QStringLiteral(" ]"));
     Image1->setAccessibleDescription(m_shownTitle);
     Image1->showAtNaturalSize(shown.picture);
+    namePictureForItsZoom();
     m_wheelTurned = 0;
     m_pinchGrown = 1;
     fitToPicture();
@@ -313,6 +314,15 @@ QPoint TForm2::viewCentre() const
 // The picture grows or shrinks inside the window, which keeps its size and
 // place; the point of the picture at `anchor` (in the view) stays there as
 // far as the scroll bars can reach.
+// A screen reader hears how large the picture is drawn, as a sighted user sees.
+void TForm2::namePictureForItsZoom()
+{
+    const double zoom = Image1->zoom();
+    Image1->setAccessibleName(zoom == PreviewZoom::Natural
+                                  ? QStringLiteral("Test point picture, natural size")
+                                  : QStringLiteral("Test point picture, %1 %").arg(qRound(zoom * 100)));
+}
+
 void TForm2::zoomAbout(double zoom, QPoint anchor)
 {
     if (zoom == Image1->zoom())
@@ -321,6 +331,7 @@ void TForm2::zoomAbout(double zoom, QPoint anchor)
     const QPointF at = QPointF(anchor) + QPointF(0.5, 0.5); // the middle of the pixel there
     const QPointF picturePoint = Image1->picturePointAt(Image1->mapFrom(view, at));
     Image1->setZoom(zoom);
+    namePictureForItsZoom();
     layoutCanvas();
     const QPointF scrolled = Image1->mapTo(m_canvas, Image1->posOfPicturePoint(picturePoint)) - at;
     m_scrollArea->horizontalScrollBar()->setValue(qRound(scrolled.x()));

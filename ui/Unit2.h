@@ -73,6 +73,7 @@ private:
     void zoomToNaturalSize();
     void copyPicture();
     void zoomAbout(double zoom, QPoint anchor);
+    void namePictureForItsZoom();
     QPoint viewCentre() const;
     bool zoomByWheelOrPinch(QWidget *watched, QEvent *event);
     void showPictureMenu(QPoint global);

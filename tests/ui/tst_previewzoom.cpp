@@ -132,6 +132,10 @@ private slots:
         QScrollBar *across = scrollArea()->horizontalScrollBar();
         QCOMPARE(across->maximum(), std::max(0, 16 + Form2->Image1->width() - view()->width()));
         QCOMPARE(across->isVisible(), across->maximum() > 0);
+        // A screen reader hears the zoom a sighted user sees.
+        QCOMPARE(Form2->Image1->accessibleName(),
+                 zoom == 1.0 ? QStringLiteral("Test point picture, natural size")
+                             : QStringLiteral("Test point picture, %1 %").arg(qRound(zoom * 100)));
     }
 
     // The picture's point under the pointer stays under it, to the pixel of
