@@ -142,9 +142,12 @@ void tst_PictureMemory::releasingHandsBackEveryPictureByte()
     pages.release();
     QCOMPARE(residentPages(c65), 0);
     // Constants on either side of the pictures' block bring a block of the
-    // kernel's read-around (64 KB) back in as soon as anything reads them.
+    // kernel's read-around (64 KB, 16 pages) back in as soon as anything
+    // reads them, and so can the table that says where the block is; where
+    // they fall depends on the build (one more page was seen, right after a
+    // fresh sanitizer build). A block not handed back keeps hundreds.
     const int resident = residentPages(Catalogue::encodedBlock());
-    QVERIFY2(resident <= 2 * 16, QByteArray::number(resident).constData());
+    QVERIFY2(resident <= 3 * 16, QByteArray::number(resident).constData());
     // The bytes are still there, read in again from the page cache.
     QCOMPARE(sumOf(c65), sum);
 }
