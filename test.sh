@@ -32,6 +32,15 @@ ensure_packages "${packages[@]}"
 phase build
 build_tree build -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=ON
 
+# The fuzzer keeps one core busy for 20 s while the suites mostly wait on
+# windows and servers, so it runs beside them; its report follows theirs.
+if [ "$skip_fuzz" != 1 ]; then
+  fuzz_log=build/fuzz.log
+  scripts/fuzz.sh 20 >"$fuzz_log" 2>&1 &
+  fuzz=$!
+  at_exit "kill $fuzz 2>/dev/null || true"
+fi
+
 phase tests
 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
 
@@ -41,6 +50,12 @@ if [ "$skip_sanitize" != 1 ]; then
 fi
 
 if [ "$skip_fuzz" != 1 ]; then
-  phase fuzz
-  scripts/fuzz.sh 20
+  phase "fuzz (the rest of it)"
+  if wait "$fuzz"; then
+    tail -n 12 "$fuzz_log"
+  else
+    cat "$fuzz_log" >&2
+    echo "The picture decoder's fuzz run failed (above)." >&2
+    exit 1
+  fi
 fi
