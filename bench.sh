@@ -202,6 +202,13 @@ session_table() {
   r=$(ratio "$m" "$a")
   row "preview C65 ms (bare new window)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" "<=${PREVIEW_LIMIT}x" \
     "$(at_most "$r" "$PREVIEW_LIMIT")"
+  # The same click to the first drawing of the picture, which is what the
+  # user sees first; the row above times the last drawing.
+  read -r m m1 m3 <<<"$(stats "$session app preview-first" "$work/screen")"
+  read -r a a1 a3 <<<"$(stats "$session pics preview-first" "$work/screen")"
+  r=$(ratio "$m" "$a")
+  row "first content C65 ms (bare new window)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" "<=${PREVIEW_LIMIT}x" \
+    "$(at_most "$r" "$PREVIEW_LIMIT")"
 
   read -r a a1 a3 <<<"$(stats "$session bare rss-startup" "$work/screen")"
   local stage limit
