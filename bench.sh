@@ -209,6 +209,10 @@ session_table() {
 
   ratio_row "preview C65 ms (bare new window)" "$session app preview" "$session pics preview" \
     "$PREVIEW_LIMIT"
+  # The same click to the first drawing of the picture, which is what the
+  # user sees first; the row above times the last drawing.
+  ratio_row "first content C65 ms (bare new window)" "$session app preview-first" \
+    "$session pics preview-first" "$PREVIEW_LIMIT"
 
   read -r a a1 a3 <<<"$(stats "$session bare rss-startup" "$work/screen")"
   local stage limit

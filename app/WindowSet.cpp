@@ -7,7 +7,45 @@
 #include "ui/Unit2.h"
 #include "ui/WindowShow.h"
 
+#include <QEvent>
+#include <QTimer>
+
+#include <functional>
 #include <utility>
+
+namespace {
+
+// Runs `work` once, when the event loop comes round after `window` was first
+// painted as the active window. By then its first frame and the repaint its
+// activation brings have gone to the screen, and nothing waits for `work`.
+// (Run after the first paint alone, it came before the activation's repaint
+// and held it back.) A window never made active never runs it.
+class AfterActivePaint : public QObject
+{
+public:
+    AfterActivePaint(QWidget *window, std::function<void()> work) : QObject(window), m_work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && static_cast<QWidget *>(watched)->isActiveWindow()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_work();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
 
 WindowSet::WindowSet()
 {
@@ -38,6 +76,10 @@ WindowSet::~WindowSet()
 
 void WindowSet::showMainWindow()
 {
+    new AfterActivePaint(Form1, [] {
+        if (Form2)
+            Form2->prepareFirstShowing();
+    });
     showWindow(Form1);
 }
 

@@ -17,7 +17,9 @@ public:
     WindowSet(const WindowSet &) = delete;
     WindowSet &operator=(const WindowSet &) = delete;
 
-    // Shows only the main window, at its designed place, as the active window.
+    // Shows only the main window, at its designed place, as the active
+    // window; once it is drawn as such, prepares the preview's first showing
+    // in idle time.
     void showMainWindow();
 
 private:

@@ -18,6 +18,12 @@
 // timed at its second paint, and the probe sleeps in poll() instead of
 // reading pixels, leaving both cores to the program and the server.
 //
+// The preview also gets a first-content time: the first drawing into the
+// middle of its part on the screen, which is the picture in both programs.
+// That is what the user sees first; the last drawing may only repeat it.
+// The whole screen is watched from before the click, so a drawing done
+// before the probe sees the window mapped still counts.
+//
 // XPROBE_TRACE=1 prints every report, with the clock's absolute time.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -116,6 +122,11 @@ bool isUniform(const std::string &pixels)
 
 int damageEventBase = 0;
 
+class FirstDrawings;
+// Sees every event the probe reads, whichever loop reads it.
+FirstDrawings *firstDrawings = nullptr;
+void observe(const XEvent &event);
+
 double absoluteMs(Clock::time_point when)
 {
     return std::chrono::duration<double, std::milli>(when.time_since_epoch()).count();
@@ -190,6 +201,7 @@ private:
         while (XPending(m_display)) {
             XEvent event;
             XNextEvent(m_display, &event);
+            observe(event);
             if (event.type != damageEventBase + XDamageNotify)
                 continue;
             const auto &notify = reinterpret_cast<const XDamageNotifyEvent &>(event);
@@ -212,6 +224,103 @@ private:
     Clock::time_point m_initialAt;
 };
 
+// What the screen shows from the click on, to find the preview's first
+// content. The watch is on the root window, which is told of drawing into
+// every window on it: a window created and drawn into at once, before the
+// probe could start a watch on it, is not missed.
+class FirstDrawings
+{
+public:
+    FirstDrawings(Display *display, Window root) : m_display(display), m_root(root)
+    {
+        m_damage = XDamageCreate(display, root, XDamageReportRawRectangles);
+        // The whole screen is reported at once when the watch starts; that is no drawing.
+        XSync(display, False);
+        XEvent report;
+        while (XCheckIfEvent(display, &report, &isReportOf, reinterpret_cast<XPointer>(&m_damage))) {
+        }
+        firstDrawings = this;
+    }
+    ~FirstDrawings()
+    {
+        firstDrawings = nullptr;
+        XDamageDestroy(m_display, m_damage);
+        XSync(m_display, False);
+    }
+    FirstDrawings(const FirstDrawings &) = delete;
+    FirstDrawings &operator=(const FirstDrawings &) = delete;
+
+    void see(const XEvent &event)
+    {
+        if (event.type == MapNotify && !event.xmap.override_redirect) {
+            m_seen.push_back({event.xmap.window, Clock::now(), {}});
+            return;
+        }
+        if (event.type != damageEventBase + XDamageNotify)
+            return;
+        const auto &notify = reinterpret_cast<const XDamageNotifyEvent &>(event);
+        if (notify.damage != m_damage)
+            return;
+        m_seen.push_back({None, Clock::now(), notify.area});
+        static const bool trace = std::getenv("XPROBE_TRACE") != nullptr;
+        if (trace) {
+            std::fprintf(stderr, "  on the screen at %.3f: %dx%d at %d,%d\n", absoluteMs(m_seen.back().at),
+                         notify.area.width, notify.area.height, notify.area.x, notify.area.y);
+        }
+    }
+
+    // When the screen first changed at the middle of the part of `window` on
+    // it, after `window` was mapped, or -1 when it did not. The window is on
+    // top, so nothing else draws there.
+    double firstContent(Window window, Clock::time_point start) const
+    {
+        XWindowAttributes attributes;
+        int left = 0;
+        int top = 0;
+        Window child = None;
+        if (!XGetWindowAttributes(m_display, window, &attributes)
+            || !XTranslateCoordinates(m_display, window, m_root, 0, 0, &left, &top, &child))
+            return -1;
+        const int middleX = (std::max(left, 0) + std::min(left + attributes.width, attributes.screen->width)) / 2;
+        const int middleY = (std::max(top, 0) + std::min(top + attributes.height, attributes.screen->height)) / 2;
+        bool mapped = false;
+        for (const Seen &seen : m_seen) {
+            const XRectangle &area = seen.area;
+            if (seen.mapped == window)
+                mapped = true;
+            else if (mapped && seen.mapped == None && middleX >= area.x && middleX < area.x + area.width
+                     && middleY >= area.y && middleY < area.y + area.height)
+                return msSince(start, seen.at);
+        }
+        return -1;
+    }
+
+private:
+    static Bool isReportOf(Display *, XEvent *event, XPointer damage)
+    {
+        return event->type == damageEventBase + XDamageNotify
+               && reinterpret_cast<const XDamageNotifyEvent *>(event)->damage == *reinterpret_cast<Damage *>(damage);
+    }
+
+    // A window mapped, or a drawing reported, in the order the server sent them.
+    struct Seen
+    {
+        Window mapped;
+        Clock::time_point at;
+        XRectangle area;
+    };
+    Display *m_display;
+    Window m_root;
+    Damage m_damage = None;
+    std::vector<Seen> m_seen;
+};
+
+void observe(const XEvent &event)
+{
+    if (firstDrawings)
+        firstDrawings->see(event);
+}
+
 // The next managed (not override-redirect) top-level window to be mapped.
 Window waitForMap(Display *display, Clock::time_point start)
 {
@@ -219,6 +328,7 @@ Window waitForMap(Display *display, Clock::time_point start)
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
+            observe(event);
             if (event.type == MapNotify && !event.xmap.override_redirect)
                 return event.xmap.window;
         }
@@ -342,11 +452,14 @@ int main(int argc, char *argv[])
             watch.settle(Clock::now());
         }
         pause(KeyGapMs);
+        FirstDrawings drawings(display, root);
         const Clock::time_point clicked = Clock::now();
         click(display, std::atoi(argv[5]), std::atoi(argv[6]));
         const Window preview = waitForMap(display, clicked);
-        if (preview != None)
+        if (preview != None) {
             report("preview", DrawingWatch(display, preview, DrawingWatch::Start::JustMapped).settle(clicked));
+            report("preview-first", drawings.firstContent(preview, clicked));
+        }
         report("rss-preview", double(peakRssKb(pid)));
     }
 

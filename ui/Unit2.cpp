@@ -135,15 +135,32 @@ void TForm2::setVisible(bool visible)
 void TForm2::setFrameQuery(FrameQuery query)
 {
     m_frameQuery = std::move(query);
+    m_frame.reset();
+}
+
+void TForm2::prepareFirstShowing()
+{
+    if (m_shownBefore || isVisible())
+        return;
+    create();
+    if (m_frame || !m_frameQuery)
+        return;
+    // Known at once without a window manager; otherwise asked for now and
+    // found by the first showing.
+    m_frame = m_frameQuery(windowHandle(), std::chrono::milliseconds(0));
+    if (!m_frame)
+        WindowFrame::askAhead(windowHandle());
 }
 
 // The frame is asked for once, before the first mapping, so the first size
 // and place already allow for it; the native window must exist for that.
+// create(), not winId(): winId() makes the parent's child widgets native
+// windows too, and so repaints the main window.
 void TForm2::learnFrame()
 {
     if (m_frame || !m_frameQuery)
         return;
-    winId();
+    create();
     m_frame = m_frameQuery(windowHandle(), FrameAnswerWait);
 }
 

@@ -39,8 +39,15 @@ public:
 
     // Where the frame the window system puts around the window comes from
     // (WindowFrame::expected unless replaced): empty while it is not known.
+    // A new source forgets what the one before told.
     using FrameQuery = std::function<std::optional<QMargins>(QWindow *, std::chrono::milliseconds)>;
     void setFrameQuery(FrameQuery query);
+
+    // Creates the native window and asks for its frame ahead of the first
+    // showing, without waiting for the answer, so that the click that shows
+    // it waits for neither; for idle time after start-up. Allocates nothing
+    // the window draws with.
+    void prepareFirstShowing();
 
     // Draws its panel with `skinData` and shows what `shown` gives when it is
     // shown. Its parent is the main window: it comes up on that window's monitor.

@@ -171,6 +171,76 @@ private slots:
         QTRY_COMPARE(Form2->geometry(), QRect(frameCorner + QPoint(frame.left(), frame.top()), client));
     }
 
+    // Once the main window is drawn as the active window, the preview's
+    // native window is made and its frame asked for, once, without waiting;
+    // not while the main window is being shown.
+    void firstShowingIsPreparedOnceInIdleTime()
+    {
+        m_fixture.reset();
+        WindowSet windows;
+        std::vector<std::chrono::milliseconds> asked;
+        Form2->setFrameQuery([&asked](QWindow *window, std::chrono::milliseconds wait) {
+            asked.push_back(wait);
+            return window && !window->isVisible() ? std::optional(QMargins(1, 20, 1, 5)) : std::nullopt;
+        });
+        windows.showMainWindow();
+        QVERIFY(asked.empty());
+        QVERIFY(!Form2->testAttribute(Qt::WA_WState_Created));
+        QTRY_COMPARE(asked.size(), size_t(1));
+        QCOMPARE(asked.front(), std::chrono::milliseconds(0));
+        QVERIFY(Form2->testAttribute(Qt::WA_WState_Created) && !Form2->isVisible());
+        Form1->repaint();
+        QTest::qWait(50);
+        openPreview(QStringLiteral("SL65"));
+        QCOMPARE(asked.size(), size_t(1)); // the first showing found the frame known
+    }
+
+    // A preview opened before the preparation has run lands where one opened
+    // after it does, whether the frame is told at once or only when waited for.
+    void previewLandsAlikeBeforeAndAfterThePreparation_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("toldAtOnce");
+        QTest::newRow("SL65, told at once") << "SL65" << true;
+        QTest::newRow("SL65, told when waited for") << "SL65" << false;
+        QTest::newRow("C65, told at once") << "C65" << true;
+        QTest::newRow("C65, told when waited for") << "C65" << false;
+    }
+
+    void previewLandsAlikeBeforeAndAfterThePreparation()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, toldAtOnce);
+        m_fixture.reset();
+        const QMargins frame(5, 33, 7, 5);
+        const auto open = [&](bool prepared, QRect &place) {
+            WindowSet windows;
+            Form2->setFrameQuery([frame, toldAtOnce](QWindow *window, std::chrono::milliseconds wait) {
+                const bool told = window && !window->isVisible() && (toldAtOnce || wait.count() > 0);
+                return told ? std::optional(frame) : std::nullopt;
+            });
+            windows.showMainWindow();
+            if (prepared)
+                QTRY_VERIFY(Form2->testAttribute(Qt::WA_WState_Created));
+            else
+                QVERIFY(!Form2->testAttribute(Qt::WA_WState_Created));
+            WindowFixture::choose(text);
+            WindowFixture::clickMainPicture();
+            QVERIFY(Form2->isVisible());
+            place = Form2->geometry();
+        };
+        QRect before;
+        QRect after;
+        open(false, before);
+        open(true, after);
+        QVERIFY(before.isValid());
+        QCOMPARE(after, before);
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize outer = after.size().grownBy(frame);
+        const QPoint frameCorner((work.width() - outer.width()) / 2, (work.height() - outer.height()) / 2);
+        QCOMPARE(after.topLeft(), frameCorner + QPoint(frame.left(), frame.top()));
+    }
+
     // The scroll bars are in place when the window is first painted, so they
     // are painted once, not again once the show's posted events come round.
     void scrollBarsArePlacedBeforeTheFirstPaint()

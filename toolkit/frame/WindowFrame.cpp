@@ -19,6 +19,12 @@ std::optional<QMargins> expected(QWindow *window, std::chrono::milliseconds wait
     return window->frameMargins();
 }
 
+void askAhead(QWindow *window)
+{
+    if (window && window->handle() && X11FrameExtents::available())
+        X11FrameExtents::ask(window);
+}
+
 bool clientPlacesWindows()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));

@@ -18,6 +18,11 @@ namespace WindowFrame {
 // most `wait`. Empty when the frame is not known (yet): ask again later.
 std::optional<QMargins> expected(QWindow *window, std::chrono::milliseconds wait);
 
+// Asks the window manager for that frame without waiting for the answer, so
+// that expected() later finds it at once. For a window whose expected() with
+// no wait came back empty.
+void askAhead(QWindow *window);
+
 // False where the compositor alone places windows (Wayland).
 bool clientPlacesWindows();
 

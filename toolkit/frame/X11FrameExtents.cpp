@@ -127,4 +127,15 @@ std::optional<QMargins> request(QWindow *window, std::chrono::milliseconds wait)
     return std::nullopt;
 }
 
+void ask(QWindow *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    const xcb_window_t root = rootOf(c, id);
+    if (root != XCB_WINDOW_NONE)
+        requestFrameExtents(c, root, id);
+}
+
 } // namespace X11FrameExtents

@@ -19,4 +19,8 @@ bool available();
 // _NET_REQUEST_FRAME_EXTENTS when not set yet, polled for up to `wait`.
 std::optional<QMargins> request(QWindow *window, std::chrono::milliseconds wait);
 
+// Sends _NET_REQUEST_FRAME_EXTENTS for `window` and returns at once; a later
+// request() finds the answer when the window manager has given it.
+void ask(QWindow *window);
+
 } // namespace X11FrameExtents
