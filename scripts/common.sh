@@ -154,7 +154,9 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'windo
 
 # start_wm none|openbox|mutter|kwin|xfwm4 [LOG]
 # Starts a window manager on DISPLAY and waits up to 10 s until it has
-# announced itself on the root window; "none" starts nothing.
+# announced itself on the root window; "none" starts nothing. GNOME's, KDE's
+# and Xfce's run on a session bus, as their desktops give them (xfwm4 reads
+# its settings over it and does not start without one).
 start_wm() {
   local log=${2:-/dev/null}
   case $1 in
@@ -162,7 +164,7 @@ start_wm() {
     openbox) openbox --sm-disable >"$log" 2>&1 & ;;
     mutter) dbus-run-session -- mutter --x11 --replace >"$log" 2>&1 & ;;
     kwin) dbus-run-session -- kwin_x11 --replace >"$log" 2>&1 & ;;
-    xfwm4) xfwm4 --replace --compositor=off >"$log" 2>&1 & ;;
+    xfwm4) dbus-run-session -- xfwm4 --replace --compositor=off >"$log" 2>&1 & ;;
     *) echo "unknown window manager: $1" >&2; return 2 ;;
   esac
   started $!
