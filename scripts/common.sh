@@ -118,9 +118,6 @@ build_tree() {
     echo "Remove it (sudo rm -rf $build) and run this again." >&2
     exit 1
   fi
-  # Paths below the tree are hashed relative to it, so a second clone (CI's)
-  # finds what the compiler cache holds from the first.
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$QUORVIK_ROOT}
   cmake -S "$source" -B "$build" -G Ninja "${options[@]}" >/dev/null || return
   if [ "$quiet" = 1 ]; then
     local output
