@@ -79,11 +79,8 @@ QPoint TImageAccessible::imagePosition() const
 
 void TImageAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&TImageAccessible::create);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(&TImageAccessible::create);
 }
 
 // Subclasses (the preview's zooming picture) are reached through this class

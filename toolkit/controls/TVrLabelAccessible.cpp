@@ -64,11 +64,8 @@ int TVrLabelAccessible::offsetAtPoint(const QPoint &point) const
 
 void TVrLabelAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&TVrLabelAccessible::create);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(&TVrLabelAccessible::create);
 }
 
 QAccessibleInterface *TVrLabelAccessible::create(const QString &className, QObject *object)

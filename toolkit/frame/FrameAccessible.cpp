@@ -84,11 +84,8 @@ void FrameAccessible::buttonRenamed(FrameWidget *frame, Button button)
 
 void FrameAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&FrameAccessible::create);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(&FrameAccessible::create);
 }
 
 QAccessibleInterface *FrameAccessible::create(const QString &className, QObject *object)

@@ -110,11 +110,8 @@ TbsSkinComboBox *SelectorAccessible::box() const
 
 void SelectorAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&SelectorAccessible::create);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(&SelectorAccessible::create);
 }
 
 QAccessibleInterface *SelectorAccessible::create(const QString &className, QObject *object)
