@@ -2,6 +2,7 @@
 #include "app/WindowSet.h"
 
 #include "toolkit/frame/TbsBusinessSkinForm.h"
+#include "toolkit/frame/WindowPlacement.h"
 #include "ui/abt.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -78,7 +79,7 @@ void WindowSet::showMainWindow()
 {
     new AfterActivePaint(Form1, [] {
         if (Form2)
-            Form2->prepareFirstShowing();
+            Form2->placement()->prepare();
     });
     showWindow(Form1);
 }

@@ -9,12 +9,12 @@
 #include "toolkit/controls/TImage.h"
 #include "toolkit/controls/TsLabel.h"
 #include "toolkit/frame/TbsBusinessSkinForm.h"
+#include "toolkit/frame/WindowPlacement.h"
 #include "toolkit/look/TbsCompressedStoredSkin.h"
 #include "toolkit/look/TbsSkinData.h"
 #include "ui/ContactDetails.h"
 #include "ui/ProgramIdentity.h"
 #include "ui/WindowDesign.h"
-#include "ui/WindowPlacement.h"
 #include "ui/WindowRoles.h"
 
 #include <QScreen>

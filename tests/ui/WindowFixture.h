@@ -12,6 +12,7 @@
 #include "ui/abt.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/preview/PreviewView.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -38,6 +39,23 @@ struct WindowFixture
     {
         QTest::mouseClick(Form1->Image1, Qt::LeftButton, {}, Form1->Image1->rect().center());
     }
+
+    // Opens the preview for the model `text` as a click on the main window's
+    // picture does, its scroll bars settled; `activate` also makes it the
+    // active window, for its keys.
+    static void openPreview(const QString &text, bool activate = false)
+    {
+        choose(text);
+        clickMainPicture();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QCoreApplication::processEvents(); // scroll bars settle after the show
+        if (!activate)
+            return;
+        Form2->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+    }
+
+    static PreviewView *previewView() { return Form2->findChild<PreviewView *>(); }
 
     // A pointer movement over a widget, delivered straight to it (the pointer
     // itself may be over another window of the fake screen).

@@ -7,7 +7,6 @@
 #include "toolkit/base/Fonts.h"
 #include "toolkit/controls/TbsSkinButton.h"
 
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -34,7 +33,7 @@ void focusPicture()
 
 QScrollBar *previewBar(Qt::Orientation orientation)
 {
-    auto *area = Form2->findChild<QScrollArea *>();
+    PreviewView *area = WindowFixture::previewView();
     return orientation == Qt::Horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
 }
 

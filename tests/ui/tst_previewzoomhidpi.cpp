@@ -7,7 +7,7 @@
 #include "WindowFixture.h"
 
 #include "toolkit/base/Fonts.h"
-#include "ui/PreviewZoom.h"
+#include "ui/preview/PreviewZoom.h"
 
 #include <QtTest>
 

@@ -5,25 +5,18 @@
 
 #include "toolkit/base/Fonts.h"
 #include "toolkit/controls/TbsSkinPanel.h"
+#include "toolkit/frame/WindowPlacement.h"
 #include "toolkit/pictures/Picture.h"
 
 #include <QScreen>
 #include <QWindow>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 
 namespace {
 
-QScrollArea *scrollArea() { return Form2->findChild<QScrollArea *>(); }
-
-void openPreview(const QString &text)
-{
-    WindowFixture::choose(text);
-    WindowFixture::clickMainPicture();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    QCoreApplication::processEvents(); // scroll bars settle after the show
-}
+void openPreview(const QString &text) { WindowFixture::openPreview(text); }
+PreviewView *view() { return WindowFixture::previewView(); }
 
 } // namespace
 
@@ -70,8 +63,8 @@ private slots:
         QCOMPARE(Form2->sPanel1->pos(), QPoint(8, 24));
         QCOMPARE(Form2->sPanel1->size(), QSize(8 + 242, 5 + 281));
         QCOMPARE(Form2->size(), QSize(16 + 242, 29 + 281));
-        QVERIFY(!scrollArea()->horizontalScrollBar()->isVisible());
-        QVERIFY(!scrollArea()->verticalScrollBar()->isVisible());
+        QVERIFY(!view()->horizontalScrollBar()->isVisible());
+        QVERIFY(!view()->verticalScrollBar()->isVisible());
         // Centred on the first showing, to the pixel: this platform draws no
         // frame, so none is allowed for.
         const QSize outer = Form2->frameGeometry().size();
@@ -87,88 +80,11 @@ private slots:
         const QRect work = Form2->screen()->availableGeometry();
         QCOMPARE(Form2->Image1->size(), QSize(1324, 933));
         QCOMPARE(Form2->frameGeometry(), work);
-        QScrollBar *horizontal = scrollArea()->horizontalScrollBar();
-        QScrollBar *vertical = scrollArea()->verticalScrollBar();
+        QScrollBar *horizontal = view()->horizontalScrollBar();
+        QScrollBar *vertical = view()->verticalScrollBar();
         QTRY_VERIFY(horizontal->isVisible() && vertical->isVisible());
-        QCOMPARE(horizontal->maximum(), 16 + 1324 - scrollArea()->viewport()->width());
-        QCOMPARE(vertical->maximum(), 29 + 933 - scrollArea()->viewport()->height());
-    }
-
-    // The frame the window manager tells before the first mapping is allowed
-    // for exactly, in the cap and in the centring.
-    void firstShowingAllowsForTheToldFrame_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QMargins>("frame");
-        QTest::newRow("SL65, openbox-like") << "SL65" << QMargins(1, 20, 1, 5);
-        QTest::newRow("SL65, thick") << "SL65" << QMargins(5, 33, 7, 5);
-        QTest::newRow("C65, openbox-like") << "C65" << QMargins(1, 20, 1, 5);
-        QTest::newRow("C65, thick") << "C65" << QMargins(5, 33, 7, 5);
-    }
-
-    void firstShowingAllowsForTheToldFrame()
-    {
-        QFETCH(QString, text);
-        QFETCH(QMargins, frame);
-        int asked = 0;
-        Form2->setFrameQuery([&asked, frame](QWindow *window, std::chrono::milliseconds wait) {
-            ++asked;
-            // Asked while the native window exists, before it is mapped.
-            return window && !window->isVisible() && wait.count() > 0 ? std::optional(frame) : std::nullopt;
-        });
-        openPreview(text);
-        QCOMPARE(asked, 1);
-        const QRect work = Form2->screen()->availableGeometry();
-        const QSize outer = Form2->size().grownBy(frame);
-        QVERIFY(outer.width() <= work.width() && outer.height() <= work.height());
-        if (text == QLatin1String("C65"))
-            QCOMPARE(outer, work.size());
-        // The client area goes inside the frame (this platform draws none).
-        const QPoint frameCorner((work.width() - outer.width()) / 2, (work.height() - outer.height()) / 2);
-        QCOMPARE(Form2->geometry().topLeft(), frameCorner + QPoint(frame.left(), frame.top()));
-    }
-
-    // No answer before the first mapping: the window comes up with an
-    // estimated frame and takes its exact size and place once the frame is
-    // known, unless the user has moved it in between.
-    void placeIsCorrectedWhenTheFrameIsToldLate_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("userMovesIt");
-        QTest::newRow("SL65") << "SL65" << false;
-        QTest::newRow("C65") << "C65" << false;
-        QTest::newRow("SL65, moved by the user") << "SL65" << true;
-    }
-
-    void placeIsCorrectedWhenTheFrameIsToldLate()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, userMovesIt);
-        const QMargins frame(2, 24, 2, 3);
-        bool told = false;
-        Form2->setFrameQuery([&told, frame](QWindow *, std::chrono::milliseconds) {
-            return told ? std::optional(frame) : std::nullopt;
-        });
-        openPreview(text);
-        const QSize estimated = Form2->size().grownBy(TForm2::AssumedFrame);
-        const QRect work = Form2->screen()->availableGeometry();
-        const QPoint estimatedCorner(std::max(0, (work.width() - estimated.width()) / 2),
-                                     std::max(0, (work.height() - estimated.height()) / 2));
-        QCOMPARE(Form2->geometry().topLeft(),
-                 estimatedCorner + QPoint(TForm2::AssumedFrame.left(), TForm2::AssumedFrame.top()));
-        if (userMovesIt)
-            Form2->move(70, 80);
-        told = true;
-        if (userMovesIt) {
-            QTest::qWait(100);
-            QCOMPARE(Form2->pos(), QPoint(70, 80));
-            return;
-        }
-        const QSize client = text == QLatin1String("C65") ? work.size().shrunkBy(frame) : Form2->size();
-        const QSize outer = client.grownBy(frame);
-        // Both the size and the place change for C65, only the place for SL65.
-        const QPoint frameCorner((work.width() - outer.width()) / 2, (work.height() - outer.height()) / 2);
-        QTRY_COMPARE(Form2->geometry(), QRect(frameCorner + QPoint(frame.left(), frame.top()), client));
+        QCOMPARE(horizontal->maximum(), 16 + 1324 - view()->viewport()->width());
+        QCOMPARE(vertical->maximum(), 29 + 933 - view()->viewport()->height());
     }
 
     // Once the main window is drawn as the active window, the preview's
@@ -179,7 +95,7 @@ private slots:
         m_fixture.reset();
         WindowSet windows;
         std::vector<std::chrono::milliseconds> asked;
-        Form2->setFrameQuery([&asked](QWindow *window, std::chrono::milliseconds wait) {
+        Form2->placement()->setFrameQuery([&asked](QWindow *window, std::chrono::milliseconds wait) {
             asked.push_back(wait);
             return window && !window->isVisible() ? std::optional(QMargins(1, 20, 1, 5)) : std::nullopt;
         });
@@ -215,7 +131,7 @@ private slots:
         const QMargins frame(5, 33, 7, 5);
         const auto open = [&](bool prepared, QRect &place) {
             WindowSet windows;
-            Form2->setFrameQuery([frame, toldAtOnce](QWindow *window, std::chrono::milliseconds wait) {
+            Form2->placement()->setFrameQuery([frame, toldAtOnce](QWindow *window, std::chrono::milliseconds wait) {
                 const bool told = window && !window->isVisible() && (toldAtOnce || wait.count() > 0);
                 return told ? std::optional(frame) : std::nullopt;
             });
@@ -247,8 +163,8 @@ private slots:
     {
         WindowFixture::choose(QStringLiteral("C65"));
         WindowFixture::clickMainPicture();
-        QScrollBar *horizontal = scrollArea()->horizontalScrollBar();
-        QScrollBar *vertical = scrollArea()->verticalScrollBar();
+        QScrollBar *horizontal = view()->horizontalScrollBar();
+        QScrollBar *vertical = view()->verticalScrollBar();
         QVERIFY(horizontal->isVisible() && vertical->isVisible());
         const QRect placedH = horizontal->geometry();
         const QRect placedV = vertical->geometry();
@@ -341,45 +257,6 @@ private slots:
         QTest::mousePress(target, Qt::LeftButton, {}, pressAt);
         QTest::mouseRelease(target, Qt::LeftButton, {}, releaseAt);
         QVERIFY(Form2->isVisible());
-    }
-
-    // On a capped preview the picture can be dragged around like the scroll
-    // bars move it; a drag is not a click. A shorter wobble still is one.
-    void draggingThePicturePansIt_data()
-    {
-        QTest::addColumn<QPoint>("drag");
-        QTest::addColumn<bool>("closes");
-        const int far = QApplication::startDragDistance() + 1;
-        QTest::newRow("left and up") << QPoint(-120, -90) << false;
-        QTest::newRow("just past the drag distance") << QPoint(-far, 0) << false;
-        QTest::newRow("within the drag distance") << QPoint(-far + 2, 0) << true;
-    }
-
-    void draggingThePicturePansIt()
-    {
-        QFETCH(QPoint, drag);
-        QFETCH(bool, closes);
-        openPreview(QStringLiteral("C65"));
-        QScrollBar *horizontal = scrollArea()->horizontalScrollBar();
-        QScrollBar *vertical = scrollArea()->verticalScrollBar();
-        horizontal->setValue(50);
-        vertical->setValue(50);
-        TImage *picture = Form2->Image1;
-        const QPoint from = picture->mapToGlobal(QPoint(300, 300));
-        const auto send = [picture](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, picture->mapFromGlobal(global), global, Qt::LeftButton, buttons,
-                              Qt::NoModifier);
-            QApplication::sendEvent(picture, &event);
-        };
-        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-        send(QEvent::MouseMove, from + drag / 2, Qt::LeftButton);
-        send(QEvent::MouseMove, from + drag, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, from + drag, Qt::NoButton);
-        QCOMPARE(Form2->isVisible(), !closes);
-        if (closes)
-            return;
-        QCOMPARE(horizontal->value(), 50 - drag.x());
-        QCOMPARE(vertical->value(), 50 - drag.y());
     }
 
     // The hint names the picture the preview shows, which stays the same

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/PreviewZoom.h"
+#include "ui/preview/PreviewZoom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,17 +53,5 @@ bool isDeviceStep(double zoom, double devicePixelRatio)
 {
     return same(zoom * devicePixelRatio, 1.0);
 }
-
-QList<QKeySequence> zoomInKeys()
-{
-    // Ctrl+= is the same key as Ctrl+plus without Shift on many layouts.
-    return {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)};
-}
-
-QList<QKeySequence> zoomOutKeys() { return {QKeySequence(Qt::CTRL | Qt::Key_Minus)}; }
-
-QList<QKeySequence> naturalSizeKeys() { return {QKeySequence(Qt::CTRL | Qt::Key_0)}; }
-
-QList<QKeySequence> copyKeys() { return {QKeySequence(Qt::CTRL | Qt::Key_C)}; }
 
 } // namespace PreviewZoom

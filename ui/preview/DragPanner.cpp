@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/DragPanner.h"
+#include "ui/preview/DragPanner.h"
 
 #include <QApplication>
 #include <QMouseEvent>

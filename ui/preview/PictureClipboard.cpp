@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/PictureClipboard.h"
+#include "ui/preview/PictureClipboard.h"
 
 #include <QBuffer>
 #include <QClipboard>

@@ -15,6 +15,7 @@
 // - reduced: averaged over the picture pixels each device pixel covers,
 //   made once per zoom and then copied, so thin traces and lettering do not
 //   break up or flicker while panning as dropped pixels would.
+// Its accessible name says the zoom it is drawn at.
 class PreviewPicture : public TImage
 {
     Q_OBJECT
@@ -36,6 +37,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void nameForZoom();
     QSize zoomedSize() const;
     const QImage &reduced(const QImage &image, double devicePixelRatio);
 

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QKeySequence>
-#include <QList>
-
 #include <vector>
 
-// How far the preview zooms and by which keys; each fact lives here once.
+// How far the preview zooms, and in which steps; each fact lives here once.
 // A zoom is logical pixels per picture pixel: 1 is the natural size.
 namespace PreviewZoom {
 
@@ -28,16 +25,8 @@ double stepOut(double zoom, double devicePixelRatio);
 // True when `zoom` puts one picture pixel on one device pixel.
 bool isDeviceStep(double zoom, double devicePixelRatio);
 
-// The keys, the first of each shown in the context menu.
-QList<QKeySequence> zoomInKeys();
-QList<QKeySequence> zoomOutKeys();
-QList<QKeySequence> naturalSizeKeys();
-QList<QKeySequence> copyKeys();
-
-// A wheel turned by this much (one notch) with Ctrl held takes one step.
-constexpr int WheelNotch = 120;
-// A pinch takes one step each time it has grown or shrunk the picture by
-// this factor.
+// A notch of the wheel with Ctrl held takes one step; a pinch takes one
+// step each time it has grown or shrunk the picture by this factor.
 constexpr double PinchStep = 1.25;
 
 } // namespace PreviewZoom

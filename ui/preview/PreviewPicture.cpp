@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/PreviewPicture.h"
+#include "ui/preview/PreviewPicture.h"
 
-#include "ui/PreviewZoom.h"
+#include "ui/preview/PreviewZoom.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,6 +20,14 @@ int covering(double length) { return int(std::ceil(length - 1e-6)); }
 PreviewPicture::PreviewPicture(QWidget *parent)
     : TImage(parent), m_zoom(PreviewZoom::Natural)
 {
+    nameForZoom();
+}
+
+// A screen reader hears how large the picture is drawn, as a sighted user sees.
+void PreviewPicture::nameForZoom()
+{
+    setAccessibleName(m_zoom == PreviewZoom::Natural ? QStringLiteral("Test point picture, natural size")
+                                                     : QStringLiteral("Test point picture, %1 %").arg(qRound(m_zoom * 100)));
 }
 
 void PreviewPicture::showAtNaturalSize(const Picture &picture)
@@ -29,6 +37,7 @@ void PreviewPicture::showAtNaturalSize(const Picture &picture)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setPicture(picture);
     setAutoSize(true);
+    nameForZoom();
 }
 
 void PreviewPicture::setZoom(double zoom)
@@ -42,6 +51,7 @@ void PreviewPicture::setZoom(double zoom)
     setAttribute(Qt::WA_OpaquePaintEvent, zoom != PreviewZoom::Natural && !image.isNull() && !image.hasAlphaChannel());
     if (!picture().isNull())
         resize(zoomedSize());
+    nameForZoom();
     update();
 }
 

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+// Sizing and placing a window by its frame: the frame told before the first
+// mapping allowed for exactly, a window too large for the screen capped, and
+// the place corrected once a late frame is known, unless the user moved it.
+#include "toolkit/frame/WindowPlacement.h"
+
+#include <QScreen>
+#include <QWindow>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A window that shows `wanted` and is placed the way the program's windows
+// are: the frame learnt, the size fitted and the place centred before each
+// showing is mapped.
+class PlacedWindow : public QWidget
+{
+public:
+    PlacedWindow(QWidget *parent, QSize wanted)
+        : QWidget(parent, Qt::Window), placement(new WindowPlacement(this)), m_wanted(wanted)
+    {
+    }
+
+    void setVisible(bool visible) override
+    {
+        if (visible && !isVisible()) {
+            placement->learnFrame();
+            placement->fitClient(m_wanted);
+            placement->centreOnFirstShowing();
+        }
+        QWidget::setVisible(visible);
+        if (visible)
+            placement->afterShowing();
+    }
+
+    WindowPlacement *const placement;
+
+private:
+    QSize m_wanted;
+};
+
+const QSize Small(258, 310);
+const QSize Large(1340, 962);
+
+QRect work() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// Where the client area of a window of `client` size goes inside `frame` when
+// the framed window is centred on the work area.
+QPoint centredClient(QSize client, QMargins frame)
+{
+    const QSize outer = client.grownBy(frame);
+    return QPoint(std::max(0, (work().width() - outer.width()) / 2),
+                  std::max(0, (work().height() - outer.height()) / 2))
+           + QPoint(frame.left(), frame.top());
+}
+
+} // namespace
+
+class TestWindowPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_parent = std::make_unique<QWidget>();
+        m_parent->setGeometry(100, 100, 300, 200);
+    }
+    void cleanup() { m_parent.reset(); }
+
+    void firstShowingAllowsForTheToldFrame_data()
+    {
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<QMargins>("frame");
+        QTest::newRow("small, openbox-like") << Small << QMargins(1, 20, 1, 5);
+        QTest::newRow("small, thick") << Small << QMargins(5, 33, 7, 5);
+        QTest::newRow("large, openbox-like") << Large << QMargins(1, 20, 1, 5);
+        QTest::newRow("large, thick") << Large << QMargins(5, 33, 7, 5);
+        QTest::newRow("small, no frame") << Small << QMargins();
+    }
+
+    void firstShowingAllowsForTheToldFrame()
+    {
+        QFETCH(QSize, wanted);
+        QFETCH(QMargins, frame);
+        PlacedWindow window(m_parent.get(), wanted);
+        int asked = 0;
+        window.placement->setFrameQuery([&asked, frame](QWindow *native, std::chrono::milliseconds wait) {
+            ++asked;
+            // Asked while the native window exists, before it is mapped.
+            return native && !native->isVisible() && wait.count() > 0 ? std::optional(frame) : std::nullopt;
+        });
+        window.show();
+        QCOMPARE(asked, 1);
+        const QSize outer = window.size().grownBy(frame);
+        QVERIFY(outer.width() <= work().width() && outer.height() <= work().height());
+        QCOMPARE(window.size(), wanted == Large ? work().size().shrunkBy(frame) : wanted);
+        QCOMPARE(window.geometry().topLeft(), centredClient(window.size(), frame));
+    }
+
+    // No answer before the first mapping: the window comes up with the
+    // assumed frame and takes its exact size and place once the frame is
+    // known, unless the user has moved it in between.
+    void placeIsCorrectedWhenTheFrameIsToldLate_data()
+    {
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<bool>("userMovesIt");
+        QTest::newRow("small") << Small << false;
+        QTest::newRow("large") << Large << false;
+        QTest::newRow("small, moved by the user") << Small << true;
+    }
+
+    void placeIsCorrectedWhenTheFrameIsToldLate()
+    {
+        QFETCH(QSize, wanted);
+        QFETCH(bool, userMovesIt);
+        const QMargins frame(2, 24, 2, 3);
+        bool told = false;
+        PlacedWindow window(m_parent.get(), wanted);
+        window.placement->setFrameQuery(
+            [&told, frame](QWindow *, std::chrono::milliseconds) { return told ? std::optional(frame) : std::nullopt; });
+        window.show();
+        QCOMPARE(window.geometry().topLeft(), centredClient(window.size(), WindowPlacement::AssumedFrame));
+        if (userMovesIt)
+            window.move(70, 80);
+        told = true;
+        if (userMovesIt) {
+            QTest::qWait(100);
+            QCOMPARE(window.pos(), QPoint(70, 80));
+            return;
+        }
+        const QSize client = wanted == Large ? work().size().shrunkBy(frame) : wanted;
+        QTRY_COMPARE(window.geometry(), QRect(centredClient(client, frame), client));
+    }
+
+    // Only the first showing is centred; later ones keep the place, with
+    // the size of what they show.
+    void laterShowingsKeepThePlace()
+    {
+        PlacedWindow window(m_parent.get(), Small);
+        window.placement->setFrameQuery([](QWindow *, std::chrono::milliseconds) { return std::optional(QMargins()); });
+        window.show();
+        window.move(50, 60);
+        window.hide();
+        window.show();
+        QCOMPARE(window.pos(), QPoint(50, 60));
+        QCOMPARE(window.size(), Small);
+    }
+
+    void centringStaysInsideTheArea_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QPoint>("corner");
+        QTest::newRow("fits") << QRect(0, 0, 1024, 768) << QSize(300, 200) << QPoint(362, 284);
+        QTest::newRow("odd room truncates") << QRect(0, 0, 1025, 769) << QSize(300, 200) << QPoint(362, 284);
+        QTest::newRow("wider than the area") << QRect(0, 0, 1024, 768) << QSize(1584, 653) << QPoint(0, 57);
+        QTest::newRow("second monitor") << QRect(1024, 0, 800, 600) << QSize(200, 100) << QPoint(1324, 250);
+    }
+
+    void centringStaysInsideTheArea()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QSize, outer);
+        QFETCH(QPoint, corner);
+        QCOMPARE(centredIn(area, outer), corner);
+    }
+
+private:
+    std::unique_ptr<QWidget> m_parent;
+};
+
+QTEST_MAIN(TestWindowPlacement)
+#include "tst_windowplacement.moc"

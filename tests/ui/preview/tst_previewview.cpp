@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+// The preview's picture view on its own: the canvas follows the picture,
+// Ctrl+wheel and a pinch zoom about the pointer, dragging pans at every zoom
+// (and a short wobble is still a click), and the navigation keys scroll.
+#include "catalogue/Catalogue.h"
+#include "ui/preview/PreviewPicture.h"
+#include "ui/preview/PreviewView.h"
+#include "ui/preview/PreviewZoom.h"
+
+#include <QNativeGestureEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// C65's board, 1324 x 933, in a view smaller than it: both bars show.
+const QSize ViewSize(1000, 700);
+const QPoint PanelPlace(8, 24);
+const QPoint PicturePlace(8, 5);
+
+struct ViewFixture
+{
+    std::unique_ptr<PreviewView> view = std::make_unique<PreviewView>();
+    QWidget *panel = new QWidget(view->canvas());
+    PreviewPicture *picture = new PreviewPicture(panel);
+
+    ViewFixture()
+    {
+        panel->move(PanelPlace);
+        picture->move(PicturePlace);
+        view->setPicture(picture);
+        const PictureAsset &board = Catalogue::findByText("C65")->testPoint;
+        picture->showAtNaturalSize(Picture(board.bytes, board.naturalSize));
+        view->fitCanvasToPicture();
+        view->resize(ViewSize);
+        view->show();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(view.get());
+    }
+
+    QWidget *viewport() const { return view->viewport(); }
+
+    // The picture's point, in picture pixels, under the middle of a pixel of
+    // the view.
+    QPointF picturePointAt(QPoint inView) const
+    {
+        return picture->picturePointAt(picture->mapFrom(viewport(), QPointF(inView) + QPointF(0.5, 0.5)));
+    }
+
+    void zoomInTimes(int count) const
+    {
+        for (int step = 0; step < count; ++step)
+            view->zoomIn();
+    }
+};
+
+} // namespace
+
+class TestPreviewView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every control between the picture and the canvas holds the picture
+    // where it lies, at every zoom.
+    void canvasFollowsThePicture_data()
+    {
+        QTest::addColumn<int>("stepsIn");
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::newRow("natural size") << 0 << QSize(1324, 933);
+        QTest::newRow("150 %") << 1 << QSize(1986, 1400);
+        QTest::newRow("200 %") << 2 << QSize(2648, 1866);
+    }
+
+    void canvasFollowsThePicture()
+    {
+        QFETCH(int, stepsIn);
+        QFETCH(QSize, pictureSize);
+        ViewFixture f;
+        f.zoomInTimes(stepsIn);
+        QCOMPARE(f.picture->size(), pictureSize);
+        QCOMPARE(f.panel->size(), pictureSize + QSize(PicturePlace.x(), PicturePlace.y()));
+        QCOMPARE(f.view->canvas()->size(), f.panel->size() + QSize(PanelPlace.x(), PanelPlace.y()));
+        QCOMPARE(f.view->horizontalScrollBar()->maximum(), f.view->canvas()->width() - f.viewport()->width());
+    }
+
+    // The picture's point under the pointer stays under it, to the pixel of
+    // the view; the plain wheel scrolls instead.
+    void pointUnderThePointerStays_data()
+    {
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("Ctrl+wheel in") << "wheel" << 0 << 1 << 1.5;
+        QTest::newRow("Ctrl+wheel in two notches") << "wheel" << 0 << 2 << 2.0;
+        QTest::newRow("Ctrl+wheel out") << "wheel" << 3 << -1 << 2.0;
+        QTest::newRow("plain wheel") << "plain wheel" << 0 << 1 << 1.0;
+        QTest::newRow("pinch in") << "pinch" << 0 << 1 << 1.5;
+        QTest::newRow("pinch out") << "pinch" << 3 << -1 << 2.0;
+    }
+
+    void pointUnderThePointerStays()
+    {
+        QFETCH(QString, by);
+        QFETCH(int, before);
+        QFETCH(int, steps);
+        QFETCH(double, zoom);
+        ViewFixture f;
+        f.zoomInTimes(before);
+        // Half way, so the scroll bars can keep the point in both directions.
+        for (QScrollBar *bar : {f.view->horizontalScrollBar(), f.view->verticalScrollBar()})
+            bar->setValue(bar->maximum() / 2);
+        const QPoint pointer(300, 200); // in the view
+        const QPointF point = f.picturePointAt(pointer);
+        QWidget *under = f.viewport()->childAt(pointer);
+        QCOMPARE(under, f.picture);
+        const QPointF local = under->mapFrom(f.viewport(), QPointF(pointer));
+        const QPointF global = under->mapToGlobal(local);
+        if (by.endsWith(QLatin1String("wheel"))) {
+            const Qt::KeyboardModifiers modifiers = by == QLatin1String("wheel") ? Qt::ControlModifier : Qt::NoModifier;
+            QWheelEvent wheel(local, global, QPoint(), QPoint(0, steps * QWheelEvent::DefaultDeltasPerStep),
+                              Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(under, &wheel);
+        } else {
+            const QPointingDevice *touchpad = QPointingDevice::primaryPointingDevice();
+            const auto gesture = [&](Qt::NativeGestureType type, double value) {
+                QNativeGestureEvent event(type, touchpad, 2, local, local, global, value, QPointF());
+                QApplication::sendEvent(under, &event);
+            };
+            gesture(Qt::BeginNativeGesture, 0);
+            // The fingers part or close a little at a time.
+            const double each = steps > 0 ? 0.05 : -0.05;
+            double grown = 1;
+            while (steps > 0 ? grown < PreviewZoom::PinchStep : grown > 1 / PreviewZoom::PinchStep) {
+                gesture(Qt::ZoomNativeGesture, each);
+                grown *= 1 + each;
+            }
+            gesture(Qt::EndNativeGesture, 0);
+        }
+        QCOMPARE(f.picture->zoom(), zoom);
+        if (by == QLatin1String("plain wheel"))
+            return;
+        const QPointF moved = (f.picturePointAt(pointer) - point) * zoom;
+        QVERIFY2(std::abs(moved.x()) <= 1 && std::abs(moved.y()) <= 1,
+                 qPrintable(QStringLiteral("moved by %1, %2").arg(moved.x()).arg(moved.y())));
+    }
+
+    // Dragging the picture moves it like the scroll bars do, at every zoom;
+    // a drag is not a click, a shorter wobble still is one.
+    void draggingPansAtEveryZoom_data()
+    {
+        QTest::addColumn<int>("stepsIn");
+        QTest::addColumn<QPoint>("drag");
+        QTest::addColumn<bool>("clicks");
+        const int far = QApplication::startDragDistance() + 1;
+        QTest::newRow("natural size") << 0 << QPoint(-120, -90) << false;
+        QTest::newRow("150 %") << 1 << QPoint(-120, -90) << false;
+        QTest::newRow("800 %") << 6 << QPoint(-120, -90) << false;
+        QTest::newRow("just past the drag distance") << 0 << QPoint(-far, 0) << false;
+        QTest::newRow("within the drag distance") << 0 << QPoint(-far + 2, 0) << true;
+    }
+
+    void draggingPansAtEveryZoom()
+    {
+        QFETCH(int, stepsIn);
+        QFETCH(QPoint, drag);
+        QFETCH(bool, clicks);
+        ViewFixture f;
+        f.zoomInTimes(stepsIn);
+        QScrollBar *across = f.view->horizontalScrollBar();
+        QScrollBar *down = f.view->verticalScrollBar();
+        across->setValue(50);
+        down->setValue(50);
+        QSignalSpy clicked(f.picture, &TImage::clicked);
+        const QPoint from = f.viewport()->mapToGlobal(QPoint(500, 400));
+        PreviewPicture *picture = f.picture;
+        const auto send = [picture](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, picture->mapFromGlobal(global), global, Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(picture, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, from + drag / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, from + drag, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + drag, Qt::NoButton);
+        QCOMPARE(clicked.count(), clicks ? 1 : 0);
+        if (clicks)
+            return;
+        QCOMPARE(across->value(), 50 - drag.x());
+        QCOMPARE(down->value(), 50 - drag.y());
+    }
+
+    void navigationKeysScroll_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QPoint>("scrolled"); // in lines, from the middle of both bars
+        const int line = 1;
+        QTest::newRow("Right") << int(Qt::Key_Right) << 0 << true << QPoint(line, 0);
+        QTest::newRow("Left") << int(Qt::Key_Left) << 0 << true << QPoint(-line, 0);
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0 << true << QPoint(0, line);
+        QTest::newRow("Up") << int(Qt::Key_Up) << 0 << true << QPoint(0, -line);
+        QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << int(Qt::ControlModifier) << false << QPoint();
+        QTest::newRow("letter") << int(Qt::Key_A) << 0 << false << QPoint();
+    }
+
+    void navigationKeysScroll()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, taken);
+        QFETCH(QPoint, scrolled);
+        ViewFixture f;
+        QScrollBar *across = f.view->horizontalScrollBar();
+        QScrollBar *down = f.view->verticalScrollBar();
+        const QPoint middle(across->maximum() / 2, down->maximum() / 2);
+        across->setValue(middle.x());
+        down->setValue(middle.y());
+        const QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.view->scrollByKey(&press), taken);
+        const QPoint lines(scrolled.x() * across->singleStep(), scrolled.y() * down->singleStep());
+        QCOMPARE(QPoint(across->value(), down->value()), middle + lines);
+    }
+
+    void pageHomeAndEndScrollDown()
+    {
+        ViewFixture f;
+        f.zoomInTimes(2); // more than two pages tall
+        QScrollBar *down = f.view->verticalScrollBar();
+        const auto press = [&f](Qt::Key key) {
+            const QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+            QVERIFY(f.view->scrollByKey(&event));
+        };
+        press(Qt::Key_End);
+        QCOMPARE(down->value(), down->maximum());
+        press(Qt::Key_PageUp);
+        QCOMPARE(down->value(), down->maximum() - down->pageStep());
+        press(Qt::Key_Home);
+        QCOMPARE(down->value(), 0);
+        press(Qt::Key_PageDown);
+        QCOMPARE(down->value(), down->pageStep());
+    }
+};
+
+QTEST_MAIN(TestPreviewView)
+#include "tst_previewview.moc"

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+// The zoom's ladder of steps at each device pixel ratio.
+#include "ui/preview/PreviewZoom.h"
+
+#include <QtTest>
+
+#include <algorithm>
+
+class TestPreviewZoom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every device pixel ratio finds the step that puts one picture pixel on
+    // one device pixel, exactly.
+    void ladderHoldsTheDeviceStep_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("1") << 1.0 << 11;
+        QTest::newRow("1.25") << 1.25 << 12;
+        QTest::newRow("1.5") << 1.5 << 11;
+        QTest::newRow("2") << 2.0 << 11;
+    }
+
+    void ladderHoldsTheDeviceStep()
+    {
+        QFETCH(double, ratio);
+        QFETCH(int, steps);
+        const std::vector<double> ladder = PreviewZoom::steps(ratio);
+        QCOMPARE(int(ladder.size()), steps);
+        QVERIFY(std::is_sorted(ladder.begin(), ladder.end()));
+        QCOMPARE(ladder.front(), 0.25);
+        QCOMPARE(ladder.back(), 8.0);
+        QVERIFY(std::find(ladder.begin(), ladder.end(), 1.0) != ladder.end());
+        const auto device = std::find_if(ladder.begin(), ladder.end(),
+                                         [ratio](double step) { return PreviewZoom::isDeviceStep(step, ratio); });
+        QVERIFY(device != ladder.end());
+        QCOMPARE(*device * ratio, 1.0);
+    }
+
+    void stepsStopAtEitherEnd_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<double>("in");
+        QTest::addColumn<double>("out");
+        QTest::newRow("natural") << 1.0 << 1.5 << 2.0 / 3;
+        QTest::newRow("top") << 8.0 << 8.0 << 6.0;
+        QTest::newRow("bottom") << 0.25 << 1.0 / 3 << 0.25;
+        QTest::newRow("between steps") << 1.2 << 1.5 << 1.0;
+    }
+
+    void stepsStopAtEitherEnd()
+    {
+        QFETCH(double, zoom);
+        QFETCH(double, in);
+        QFETCH(double, out);
+        QCOMPARE(PreviewZoom::stepIn(zoom, 1), in);
+        QCOMPARE(PreviewZoom::stepOut(zoom, 1), out);
+    }
+};
+
+QTEST_MAIN(TestPreviewZoom)
+#include "tst_previewzoom.moc"

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/frame/WindowPlacement.h"
+
+#include "toolkit/frame/WindowFrame.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// After a first showing with an assumed frame, how often and how long the
+// window asks again for the real one.
+constexpr std::chrono::milliseconds FrameCheckInterval{20};
+constexpr int FrameChecks = 100;
+
+// QWidget::create() is protected; the placement makes the native window of
+// the window it places, not of itself, through the member's address, which a
+// class that makes it public may give.
+struct NativeWindowMaker : QWidget
+{
+    using QWidget::create;
+    static void make(QWidget *window)
+    {
+        void (QWidget::*const create)(WId, bool, bool) = &NativeWindowMaker::create;
+        (window->*create)(0, true, true);
+    }
+};
+
+} // namespace
+
+QPoint centredIn(const QRect &area, QSize outer)
+{
+    return area.topLeft() + QPoint(std::max(0, (area.width() - outer.width()) / 2),
+                                   std::max(0, (area.height() - outer.height()) / 2));
+}
+
+QScreen *screenHolding(const QWidget *window)
+{
+    if (window) {
+        if (QScreen *under = QGuiApplication::screenAt(window->frameGeometry().center()))
+            return under;
+        if (QScreen *own = window->screen())
+            return own;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+WindowPlacement::WindowPlacement(QWidget *window)
+    : QObject(window), m_window(window), m_frameQuery(WindowFrame::expected)
+{
+    m_frameCheck.setInterval(FrameCheckInterval);
+    connect(&m_frameCheck, &QTimer::timeout, this, &WindowPlacement::correctOnceFrameIsKnown);
+}
+
+void WindowPlacement::setFrameQuery(FrameQuery query)
+{
+    m_frameQuery = std::move(query);
+    m_frame.reset();
+}
+
+void WindowPlacement::prepare()
+{
+    if (m_shownBefore || m_window->isVisible())
+        return;
+    NativeWindowMaker::make(m_window);
+    if (m_frame || !m_frameQuery)
+        return;
+    // Known at once without a window manager; otherwise asked for now and
+    // found by the first showing.
+    m_frame = m_frameQuery(m_window->windowHandle(), std::chrono::milliseconds(0));
+    if (!m_frame)
+        WindowFrame::askAhead(m_window->windowHandle());
+}
+
+// The frame is asked for once, before the first mapping, so the first size
+// and place already allow for it; the native window must exist for that.
+// create(), not winId(): winId() makes the parent's child widgets native
+// windows too, and so repaints the parent.
+void WindowPlacement::learnFrame()
+{
+    if (m_frame || !m_frameQuery)
+        return;
+    NativeWindowMaker::make(m_window);
+    m_frame = m_frameQuery(m_window->windowHandle(), FrameAnswerWait);
+}
+
+// A window that would not fit the screen's work area with its frame is
+// capped to it; what it shows must then scroll.
+void WindowPlacement::fitClient(QSize wanted)
+{
+    m_wanted = wanted;
+    QSize client = wanted;
+    if (const QScreen *screen = hostScreen())
+        client = client.boundedTo(screen->availableGeometry().size().shrunkBy(frame()));
+    m_window->resize(client);
+}
+
+void WindowPlacement::centreOnFirstShowing()
+{
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    // Where the compositor alone places windows, it centres or tiles them.
+    if (!hostScreen() || !WindowFrame::clientPlacesWindows())
+        return;
+    placeCentred();
+    if (!m_frame)
+        m_estimatedPlace = m_window->geometry().topLeft();
+}
+
+void WindowPlacement::afterShowing()
+{
+    if (m_estimatedPlace && !m_frameCheck.isActive()) {
+        m_frameChecksLeft = FrameChecks;
+        m_frameCheck.start();
+    }
+}
+
+// The client area is placed inside the frame, not the frame itself: Qt does
+// not know the frame of a window that was never mapped, so a frame position
+// would be taken for the client's, and window managers place a client that
+// asks for a position exactly there.
+void WindowPlacement::placeCentred()
+{
+    const QMargins margins = frame();
+    const QPoint frameCorner = centredIn(hostScreen()->availableGeometry(), m_window->size().grownBy(margins));
+    m_window->setGeometry(QRect(frameCorner + QPoint(margins.left(), margins.top()), m_window->size()));
+}
+
+// The window manager told the frame only after the window was mapped: size
+// and centre again with the real frame, unless the user has moved it since.
+void WindowPlacement::correctOnceFrameIsKnown()
+{
+    if (!m_window->isVisible() || --m_frameChecksLeft < 0 || !m_estimatedPlace
+        || m_window->geometry().topLeft() != *m_estimatedPlace) {
+        m_frameCheck.stop();
+        m_estimatedPlace.reset();
+        return;
+    }
+    m_frame = m_frameQuery(m_window->windowHandle(), std::chrono::milliseconds(0));
+    if (!m_frame)
+        return;
+    m_frameCheck.stop();
+    m_estimatedPlace.reset();
+    fitClient(m_wanted);
+    placeCentred();
+}
+
+// The window comes up on the monitor that holds its parent.
+QScreen *WindowPlacement::hostScreen() const
+{
+    return screenHolding(m_window->parentWidget());
+}

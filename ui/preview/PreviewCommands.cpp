@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#include "ui/preview/PreviewCommands.h"
+
+#include <QCoreApplication>
+
+const QList<PreviewCommandEntry> &previewCommands()
+{
+    // Ctrl+= is the same key as Ctrl+plus without Shift on many layouts.
+    static const QList<PreviewCommandEntry> commands{
+        {PreviewCommand::CopyPicture, QT_TRANSLATE_NOOP("PreviewCommands", "&Copy picture"),
+         {QKeySequence(Qt::CTRL | Qt::Key_C)}, true},
+        {PreviewCommand::ZoomIn, QT_TRANSLATE_NOOP("PreviewCommands", "Zoom &in"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+        {PreviewCommand::ZoomOut, QT_TRANSLATE_NOOP("PreviewCommands", "Zoom &out"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {PreviewCommand::NaturalSize, QT_TRANSLATE_NOOP("PreviewCommands", "&Natural size"),
+         {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+    };
+    return commands;
+}
+
+QList<QKeySequence> keysOf(PreviewCommand command)
+{
+    for (const PreviewCommandEntry &entry : previewCommands()) {
+        if (entry.command == command)
+            return entry.keys;
+    }
+    return {};
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+
+// The preview's commands: the picture's context menu lists them in this
+// order, each with its first key, and every key runs its command anywhere in
+// the preview window.
+enum class PreviewCommand { CopyPicture, ZoomIn, ZoomOut, NaturalSize };
+
+struct PreviewCommandEntry
+{
+    PreviewCommand command;
+    const char *text;
+    QList<QKeySequence> keys;
+    // A separator follows it in the menu.
+    bool endsGroup = false;
+};
+
+const QList<PreviewCommandEntry> &previewCommands();
+
+// The keys of one command.
+QList<QKeySequence> keysOf(PreviewCommand command);
