@@ -17,7 +17,6 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
 
 TForm2 *Form2 = nullptr;
 
@@ -39,8 +38,6 @@ TForm2::TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent)
     // panel reaches past the client area.
     m_view = new PreviewView(this);
     QWidget *canvas = m_view->canvas();
-    canvas->installEventFilter(this);
-    m_view->viewport()->installEventFilter(this);
 
     sPanel1 = new TbsSkinPanel(canvas);
     sPanel1->setObjectName(QStringLiteral("sPanel1"));
@@ -57,6 +54,7 @@ TForm2::TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent)
     using HandlerGuard::guarded;
     connect(Image1, &TImage::mouseMoved, this, guarded(this, &TForm2::Image1MouseMove));
     connect(Image1, &TImage::clicked, this, guarded(this, &TForm2::Image1Click));
+    connect(m_view, &PreviewView::backgroundClicked, this, guarded(this, &TForm2::FormClick));
 
     addCommands(skinData);
     WindowCloseKey::install(this);
@@ -184,33 +182,4 @@ void TForm2::Image1Click()
 void TForm2::FormClick()
 {
     close();
-}
-
-bool TForm2::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
-        return QWidget::eventFilter(watched, event);
-    return isBackgroundClick(static_cast<QWidget *>(watched), event);
-}
-
-// The window's own background is where no control lies. A press or release
-// that a control left unhandled reaches the background too, at a place over
-// that control, so it is no background click.
-bool TForm2::isBackgroundClick(QWidget *widget, QEvent *event)
-{
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    const QPoint at = mouse->position().toPoint();
-    const bool onBackground = mouse->button() == Qt::LeftButton && widget->rect().contains(at)
-                              && !widget->childAt(at);
-    if (event->type() == QEvent::MouseButtonPress) {
-        m_pressedBackground = onBackground ? widget : nullptr;
-        return onBackground;
-    }
-    const bool click = onBackground && m_pressedBackground == widget;
-    if (mouse->button() == Qt::LeftButton)
-        m_pressedBackground = nullptr;
-    if (click)
-        HandlerGuard::run([this] { FormClick(); });
-    return click;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include "ui/ShownEntry.h"
@@ -47,20 +46,17 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void addCommands(TbsSkinData *skinData);
     void run(PreviewCommand command);
     void fitToPicture();
-    bool isBackgroundClick(QWidget *widget, QEvent *event);
 
     ShownEntrySource m_shown;
     PreviewView *m_view = nullptr;
     WindowPlacement *m_placement = nullptr;
     QString m_shownTitle;
-    QPointer<QWidget> m_pressedBackground;
     QMenu *m_pictureMenu = nullptr;
 };
 

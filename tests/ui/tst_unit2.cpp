@@ -225,40 +225,6 @@ private slots:
         QCOMPARE(Form2->Image1->size(), QSize(1000, 387));
     }
 
-    // Only a click on the picture or on the window's own background closes
-    // it: not one on the panel strips around the picture, nor a press on the
-    // picture released over the background.
-    void otherClicksLeaveItOpen_data()
-    {
-        QTest::addColumn<QString>("pressOn");
-        QTest::addColumn<QPoint>("pressAt");
-        QTest::addColumn<QPoint>("releaseAt"); // in the pressed widget's coordinates
-        QTest::newRow("panel strip left") << "panel" << QPoint(3, 40) << QPoint(3, 40);
-        QTest::newRow("panel strip top") << "panel" << QPoint(40, 2) << QPoint(40, 2);
-        QTest::newRow("picture, released on the background") << "picture" << QPoint(20, 20)
-                                                            << QPoint(-13, -26);
-        QTest::newRow("picture, released on the panel strip") << "picture" << QPoint(20, 20)
-                                                             << QPoint(-4, 20);
-        QTest::newRow("background, released on the picture") << "background" << QPoint(3, 3)
-                                                            << QPoint(40, 50);
-    }
-
-    void otherClicksLeaveItOpen()
-    {
-        QFETCH(QString, pressOn);
-        QFETCH(QPoint, pressAt);
-        QFETCH(QPoint, releaseAt);
-        openPreview(QStringLiteral("SL65"));
-        QWidget *target = pressOn == QLatin1String("panel") ? static_cast<QWidget *>(Form2->sPanel1)
-                          : pressOn == QLatin1String("picture") ? static_cast<QWidget *>(Form2->Image1)
-                                                                : Form2->sPanel1->parentWidget();
-        // The pressed widget holds the pointer until the release, wherever
-        // the release happens.
-        QTest::mousePress(target, Qt::LeftButton, {}, pressAt);
-        QTest::mouseRelease(target, Qt::LeftButton, {}, releaseAt);
-        QVERIFY(Form2->isVisible());
-    }
-
     // The hint names the picture the preview shows, which stays the same
     // while another model is chosen in the main window.
     void hintNamesThePictureShownAfterAnotherModelIsChosen()

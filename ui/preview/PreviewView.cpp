@@ -7,6 +7,7 @@
 #include "ui/preview/PreviewZoom.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -150,11 +151,36 @@ bool PreviewView::zoomByWheelOrPinch(QWidget *watched, QEvent *event)
     return true;
 }
 
+// The view's own background is where no control lies. A press or release
+// that a control left unhandled reaches the background too, at a place over
+// that control, so it is no background click.
+bool PreviewView::takeBackgroundClick(QWidget *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_picture || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease))
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint at = mouse->position().toPoint();
+    const bool onBackground = mouse->button() == Qt::LeftButton && watched->rect().contains(at)
+                              && !watched->childAt(at);
+    if (type == QEvent::MouseButtonPress) {
+        m_pressedBackground = onBackground ? watched : nullptr;
+        return onBackground;
+    }
+    const bool click = onBackground && m_pressedBackground == watched;
+    if (mouse->button() == Qt::LeftButton)
+        m_pressedBackground = nullptr;
+    if (click)
+        emit backgroundClicked();
+    return click;
+}
+
 bool PreviewView::eventFilter(QObject *watched, QEvent *event)
 {
     if (!m_picture || !watched->isWidgetType())
         return QScrollArea::eventFilter(watched, event);
-    bool zoomed = false;
-    HandlerGuard::run([&] { zoomed = zoomByWheelOrPinch(static_cast<QWidget *>(watched), event); });
-    return zoomed || QScrollArea::eventFilter(watched, event);
+    auto *widget = static_cast<QWidget *>(watched);
+    bool taken = false;
+    HandlerGuard::run([&] { taken = zoomByWheelOrPinch(widget, event) || takeBackgroundClick(widget, event); });
+    return taken || QScrollArea::eventFilter(watched, event);
 }

@@ -13,7 +13,8 @@ class QKeyEvent;
 // canvas (perhaps inside other controls there), and the canvas grows with
 // it. The view zooms the picture in steps (zoomIn(), Ctrl+wheel and a
 // touchpad's pinch about the pointer), lets the user drag it around, and
-// scrolls by the arrow, page, Home and End keys its window hands it.
+// scrolls by the arrow, page, Home and End keys its window hands it. A click
+// where no control lies is a click on the background.
 class PreviewView : public QScrollArea
 {
     Q_OBJECT
@@ -48,6 +49,10 @@ public:
     // The middle of the view, in global coordinates.
     QPoint globalCentre() const;
 
+signals:
+    // The left button pressed and released on the view's own background.
+    void backgroundClicked();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -55,8 +60,10 @@ private:
     QPoint viewCentre() const;
     bool zoomByWheelOrPinch(QWidget *watched, QEvent *event);
     double stepped(double zoom, int steps) const;
+    bool takeBackgroundClick(QWidget *watched, QEvent *event);
 
     QPointer<PreviewPicture> m_picture;
+    QPointer<QWidget> m_pressedBackground;
     // Wheel turns and pinch growth not yet taken as a step.
     int m_wheelTurned = 0;
     double m_pinchGrown = 1;

@@ -193,6 +193,42 @@ private slots:
         QCOMPARE(down->value(), 50 - drag.y());
     }
 
+    // Only a press and release both on the background, where no control
+    // lies, is a background click; the picture's own clicks are its own.
+    void backgroundClicks_data()
+    {
+        QTest::addColumn<QString>("pressOn");
+        QTest::addColumn<QPoint>("pressAt");
+        QTest::addColumn<QPoint>("releaseAt"); // in the pressed widget's coordinates
+        QTest::addColumn<bool>("clicked");
+        QTest::newRow("background") << "canvas" << QPoint(3, 3) << QPoint(3, 3) << true;
+        QTest::newRow("panel strip left") << "panel" << QPoint(3, 40) << QPoint(3, 40) << false;
+        QTest::newRow("panel strip top") << "panel" << QPoint(40, 2) << QPoint(40, 2) << false;
+        QTest::newRow("background, released on the picture") << "canvas" << QPoint(3, 3) << QPoint(40, 50) << false;
+        QTest::newRow("picture, released on the background") << "picture" << QPoint(20, 20) << QPoint(-13, -26)
+                                                            << false;
+        QTest::newRow("picture, released on the panel strip") << "picture" << QPoint(20, 20) << QPoint(-4, 20)
+                                                             << false;
+    }
+
+    void backgroundClicks()
+    {
+        QFETCH(QString, pressOn);
+        QFETCH(QPoint, pressAt);
+        QFETCH(QPoint, releaseAt);
+        QFETCH(bool, clicked);
+        ViewFixture f;
+        QSignalSpy background(f.view.get(), &PreviewView::backgroundClicked);
+        QWidget *target = pressOn == QLatin1String("canvas") ? f.view->canvas()
+                          : pressOn == QLatin1String("panel")  ? f.panel
+                                                               : static_cast<QWidget *>(f.picture);
+        // The pressed widget holds the pointer until the release, wherever
+        // the release happens.
+        QTest::mousePress(target, Qt::LeftButton, {}, pressAt);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, releaseAt);
+        QCOMPARE(background.count(), clicked ? 1 : 0);
+    }
+
     void navigationKeysScroll_data()
     {
         QTest::addColumn<int>("key");
