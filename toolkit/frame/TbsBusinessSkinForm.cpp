@@ -5,9 +5,12 @@
 #include "toolkit/frame/FrameWidget.h"
 #include "toolkit/frame/SystemMenu.h"
 #include "toolkit/frame/WindowCloseKey.h"
+#include "toolkit/frame/WindowFrame.h"
 #include "toolkit/look/TbsSkinData.h"
 
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
 #include <QWindowStateChangeEvent>
 #include <QWidget>
 
@@ -81,8 +84,45 @@ QWidget *TbsBusinessSkinForm::clientArea() const
 void TbsBusinessSkinForm::setAlphaBlendValue(int value)
 {
     m_alphaBlendValue = qBound(0, value, OpaqueAlpha);
-    if (m_form && m_form->isVisible())
-        m_form->setWindowOpacity(*m_alphaBlendValue / double(OpaqueAlpha));
+    // The buffer gets an alpha channel only if asked before the native window exists.
+    if (!WindowFrame::windowOpacityWorks() && !m_form->testAttribute(Qt::WA_WState_Created)) {
+        m_drawsTranslucent = true;
+        m_form->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    if (m_form->isVisible())
+        applyAlphaBlend();
+}
+
+// The window system fades the whole window; where it does not, the window's
+// background is painted with the alpha and each control drawn through an
+// opacity effect, so the compositor blends the window's own buffer.
+void TbsBusinessSkinForm::applyAlphaBlend()
+{
+    const double opacity = *m_alphaBlendValue / double(OpaqueAlpha);
+    if (!m_drawsTranslucent) {
+        m_form->setWindowOpacity(opacity);
+        return;
+    }
+    for (QWidget *child : m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(child->graphicsEffect());
+        if (!effect) {
+            effect = new QGraphicsOpacityEffect(child);
+            child->setGraphicsEffect(effect);
+        }
+        effect->setOpacity(opacity);
+    }
+    m_form->update();
+}
+
+void TbsBusinessSkinForm::paintTranslucentBackground()
+{
+    QColor background = m_form->palette().color(m_form->backgroundRole());
+    background.setAlpha(*m_alphaBlendValue);
+    QPainter painter(m_form);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(m_form->rect(), background);
 }
 
 bool TbsBusinessSkinForm::isRolledUp() const
@@ -154,7 +194,11 @@ bool TbsBusinessSkinForm::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Show:
         if (m_alphaBlendValue)
-            m_form->setWindowOpacity(*m_alphaBlendValue / double(OpaqueAlpha));
+            applyAlphaBlend();
+        break;
+    case QEvent::Paint:
+        if (m_drawsTranslucent)
+            paintTranslucentBackground();
         break;
     case QEvent::Resize:
         layoutFrame();
