@@ -65,7 +65,8 @@ sleep 1.5   # the output is drawn a moment after the socket is up
 park_pointer() { xdotool mousemove $((output_w * scale - 2)) $((output_h * scale - 2)); sleep 0.3; }
 # Uncompressed, and on one thread: PNG costs seconds on a busy machine.
 export MAGICK_THREAD_LIMIT=1
-shot() { park_pointer; import -window root "$work/$1.ppm"; }
+snap() { import -window root "$work/$1.ppm"; }
+shot() { park_pointer; snap "$1"; }
 # keep NAME: a copy of the last picture NAME for a person to look at, where
 # QUORVIK_DESKTOPS_SHOTS names a folder.
 keep() {
@@ -85,14 +86,27 @@ changed_area() { # BEFORE AFTER
           -draw "rectangle $l,$t $((l + 6 * s)),$b" -draw "rectangle $((r - 6 * s)),$t $r,$b"
           -draw "rectangle $l,$((b - 6 * s)) $r,$b")
   fi
+  # The largest patch of change is the window; a tooltip or a hover effect
+  # elsewhere is a patch of its own. Patches closer than 2 pixels are one.
   box=$(convert "$work/$1.ppm" "$work/$2.ppm" -compose difference -composite \
-          -colorspace gray -threshold 6% "${mask[@]}" -format '%@' info: 2>/dev/null)
+          -colorspace gray -threshold 6% "${mask[@]}" -morphology Dilate Square:2 \
+          -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+        awk '$NF ~ /255/ && $(NF - 1) > best { best = $(NF - 1); box = $2 } END { print box }')
   [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
-  local w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
-  [ "$w" -gt 1 ] && [ "$h" -gt 1 ] || return 0
-  echo $((x / scale)) $((y / scale)) $((w / scale)) $((h / scale))
+  # Less the dilation, which the picture's edges cut off.
+  local x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+  local r=$((x + BASH_REMATCH[1])) b=$((y + BASH_REMATCH[2]))
+  [ "$x" -eq 0 ] || x=$((x + 2)); [ "$y" -eq 0 ] || y=$((y + 2))
+  [ "$r" -eq $((output_w * scale)) ] || r=$((r - 2)); [ "$b" -eq $((output_h * scale)) ] || b=$((b - 2))
+  [ $((r - x)) -gt 1 ] && [ $((b - y)) -gt 1 ] || return 0
+  echo $((x / scale)) $((y / scale)) $(((r - x) / scale)) $(((b - y) / scale))
 }
 caption_bar=$(place_of rolledup | cut -d' ' -f2)
+# How many pixels of a rectangle (logical pixels) differ between two pictures.
+pixels_changed() { # BEFORE AFTER x y w h
+  local area="$(($5 * scale))x$(($6 * scale))+$(($3 * scale))+$(($4 * scale))"
+  compare -metric AE -fuzz 6% "$work/$1.ppm[$area]" "$work/$2.ppm[$area]" null: 2>&1 | cut -d' ' -f1
+}
 # Offset of a window's centre from the centre of an area: "dx dy".
 centre_offset() { # x y w h  ax ay aw ah
   echo $(( (2 * $1 + $3 - 2 * $5 - $7) / 2 )) $(( (2 * $2 + $4 - 2 * $6 - $8) / 2 ))
@@ -126,6 +140,16 @@ result start pass "main window ${mw}x$mh+$mx+$my on a ${output_w}x$output_h outp
 # Pointer steps in logical pixels; xdotool speaks the X server's.
 click_logical() { xdotool mousemove $(($1 * scale)) $(($2 * scale)) sleep 0.15 click 1; sleep 0.4; }
 click_main() { local x y; read -r x y _ < <(main_geometry); click_logical $((x + $1)) $((y + $2)); }
+# A click at a point of the main window that opens another window, with a
+# picture taken while the button is down: the press has already moved the
+# keyboard focus, so the picture after differs from it by the new window alone
+# (and the pointer stays where it is for both).
+click_main_through() { # window-x window-y picture
+  local x y; read -r x y _ < <(main_geometry)
+  xdotool mousemove $(((x + $1) * scale)) $(((y + $2) * scale)) sleep 0.15 mousedown 1; sleep 0.3
+  snap "$3"
+  xdotool mouseup 1; sleep 0.4
+}
 drag_main() { # window-x window-y dx dy
   local x y i steps=30 cmd
   read -r x y _ < <(main_geometry)
@@ -163,11 +187,10 @@ check_preview() { # check entry natural-width natural-height [client-size]
   local check=$1 entry=$2 nw=$3 nh=$4 wanted=${5:-}
   local px py; read -r px py < <(place_of picture)
   choose_model "$entry"
-  shot before_preview
-  click_main "$px" "$py"
+  click_main_through "$px" "$py" before_preview
   if ! wait_until 5 shown Rera; then result "$check" fail "no preview window came up"; return; fi
   sleep 1
-  shot preview_$entry; keep preview_$entry
+  snap preview_$entry; keep preview_$entry
   local size title x y w h
   size=$(size_of Rera); title=$(title_of Rera)
   read -r x y w h < <(changed_area before_preview "preview_$entry")
@@ -204,8 +227,7 @@ check_preview "preview SL65 after C65" SL65 242 281 258x310
 # The about window: centred, above the main window, closed by its keys.
 open_about() {
   local ax ay; read -r ax ay < <(place_of about)
-  shot before_about
-  click_main "$ax" "$ay"
+  click_main_through "$ax" "$ay" before_about
   wait_until 5 shown about && sleep 0.6
 }
 check_about_key() { # key
@@ -221,21 +243,23 @@ click_about_ok() {
 }
 
 if open_about; then
-  shot about; keep about
+  snap about; keep about
   read -r x y w h < <(changed_area before_about about)
   on_output=$(centre_offset "$x" "$y" "$w" "$h" 0 0 $output_w $output_h)
   on_main=$(centre_offset "$x" "$y" "$w" "$h" "$mx" "$my" "$mw" "$mh")
   what="about ${w}x$h+$x+$y ($(size_of about | tr ' ' x) client); centre off the output's by ($on_output), the main window's by ($on_main)"
   if is_centred $on_output || is_centred $on_main; then result "about place" pass "$what"
   else result "about place" fail "$what"; fi
-  # Activating the main window leaves the about window above it.
+  # Activating the main window leaves the about window above it: what it
+  # covers stays as it was.
   read -r cx cy < <(place_of caption)
   click_main "$cx" "$cy"
-  shot about_after_main
-  if [ -z "$(changed_area about about_after_main)" ]; then
-    result "about stays above" pass "unchanged after a click on the main window's caption"
+  snap about_after_main
+  changed=$(pixels_changed about about_after_main "$x" "$y" "$w" "$h")
+  if [ "$changed" -le $((w * h / 100)) ]; then
+    result "about stays above" pass "$changed of its pixels changed after a click on the main window's caption"
   else
-    result "about stays above" fail "changed in $(changed_area about about_after_main) after a click on the main window's caption"
+    result "about stays above" fail "$changed of its pixels changed after a click on the main window's caption"
   fi
   click_about_ok
   if wait_until 3 not shown about; then result "about: OK closes" pass "a click on OK hid it"

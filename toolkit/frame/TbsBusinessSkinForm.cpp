@@ -9,7 +9,7 @@
 #include "toolkit/look/TbsSkinData.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWindowStateChangeEvent>
 #include <QWidget>
@@ -19,6 +19,34 @@
 namespace {
 constexpr int OpaqueAlpha = 255;
 }
+
+// Over everything else in the window: keeps only `alpha` of what is drawn
+// beneath it in the window's buffer. Clicks go through it.
+class TranslucentLayer : public QWidget
+{
+public:
+    explicit TranslucentLayer(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void setAlpha(int alpha)
+    {
+        m_alpha = alpha;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.fillRect(event->rect(), QColor(0, 0, 0, m_alpha));
+    }
+
+private:
+    int m_alpha = OpaqueAlpha;
+};
 
 TbsBusinessSkinForm::TbsBusinessSkinForm(QWidget *form, FrameStyle style)
     : QObject(form), m_form(form), m_style(style)
@@ -93,9 +121,9 @@ void TbsBusinessSkinForm::setAlphaBlendValue(int value)
         applyAlphaBlend();
 }
 
-// The window system fades the whole window; where it does not, the window's
-// background is painted with the alpha and each control drawn through an
-// opacity effect, so the compositor blends the window's own buffer.
+// The window system fades the whole window; where it does not, the window
+// is drawn opaque into its own buffer and then faded there by a layer above
+// all its controls, so the compositor blends the buffer as it is.
 void TbsBusinessSkinForm::applyAlphaBlend()
 {
     const double opacity = *m_alphaBlendValue / double(OpaqueAlpha);
@@ -103,26 +131,21 @@ void TbsBusinessSkinForm::applyAlphaBlend()
         m_form->setWindowOpacity(opacity);
         return;
     }
-    for (QWidget *child : m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow())
-            continue;
-        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(child->graphicsEffect());
-        if (!effect) {
-            effect = new QGraphicsOpacityEffect(child);
-            child->setGraphicsEffect(effect);
-        }
-        effect->setOpacity(opacity);
+    if (!m_fade) {
+        m_fade = new TranslucentLayer(m_form);
+        m_fade->setObjectName(QStringLiteral("translucentLayer"));
     }
-    m_form->update();
+    m_fade->setAlpha(*m_alphaBlendValue);
+    m_fade->setGeometry(m_form->rect());
+    m_fade->raise();
+    m_fade->show();
 }
 
-void TbsBusinessSkinForm::paintTranslucentBackground()
+void TbsBusinessSkinForm::paintOpaqueBackground()
 {
-    QColor background = m_form->palette().color(m_form->backgroundRole());
-    background.setAlpha(*m_alphaBlendValue);
     QPainter painter(m_form);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(m_form->rect(), background);
+    painter.fillRect(m_form->rect(), m_form->palette().color(m_form->backgroundRole()));
 }
 
 bool TbsBusinessSkinForm::isRolledUp() const
@@ -198,9 +221,11 @@ bool TbsBusinessSkinForm::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Paint:
         if (m_drawsTranslucent)
-            paintTranslucentBackground();
+            paintOpaqueBackground();
         break;
     case QEvent::Resize:
+        if (m_fade)
+            m_fade->setGeometry(m_form->rect());
         layoutFrame();
         break;
     case QEvent::WindowStateChange:

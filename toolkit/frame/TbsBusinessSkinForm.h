@@ -24,6 +24,8 @@ class TbsSkinData;
 // the keyboard focus.
 // With FrameStyle::None the window keeps whatever frame it has and the
 // component only applies the translucency.
+class TranslucentLayer;
+
 class TbsBusinessSkinForm : public QObject
 {
     Q_OBJECT
@@ -74,7 +76,7 @@ private:
     void onCaptionButton(SkinLook::CaptionButton button);
     void onLookChanged();
     void applyAlphaBlend();
-    void paintTranslucentBackground();
+    void paintOpaqueBackground();
 
     QPointer<QWidget> m_form;
     QWidget *m_client = nullptr;
@@ -84,6 +86,7 @@ private:
     FrameStyle m_style;
     std::optional<int> m_alphaBlendValue;
     bool m_drawsTranslucent = false;
+    TranslucentLayer *m_fade = nullptr;
     bool m_rolledUp = false;
     int m_unrolledHeight = 0;
     int m_unrolledMinimumHeight = 0;
