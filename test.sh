@@ -25,7 +25,8 @@ skip_sanitize=${QUORVIK_SKIP_SANITIZE:-0}
 skip_fuzz=${QUORVIK_SKIP_FUZZ:-0}
 
 phase packages
-packages=("${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_TEST_PACKAGES[@]}" "${QUORVIK_A11Y_PACKAGES[@]}")
+packages=("${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_TEST_PACKAGES[@]}" "${QUORVIK_A11Y_PACKAGES[@]}"
+          "${QUORVIK_NESTED_PACKAGES[@]}")
 [ "$skip_fuzz" = 1 ] || packages+=("${QUORVIK_FUZZ_PACKAGES[@]}")
 ensure_packages "${packages[@]}"
 

@@ -4,12 +4,15 @@
 # result row per desktop and check: pass, fail, or n/a with the reason.
 #
 #   scripts/desktops.sh [--markdown FILE] [DESKTOP...]
-#       DESKTOP: none openbox mutter kwin xfwm4 sway weston (default: all)
+#       DESKTOP: a name from the table below (default: all)
 #
 # X11 desktops run on a virtual X server of their own (Xvfb, 1024 x 768);
-# sway and weston run headless, natively on Wayland. As root it installs
-# what it needs first (scripts/packages.sh). Exits non-zero when a check that
-# is expected to pass fails; tests/desktops/known-failures lists the rest.
+# sway and weston run headless, natively on Wayland; GNOME's and KDE's
+# Wayland compositors run nested in an Xvfb of their own (1366 x 768 logical
+# pixels, at scale 1 and 2). As root it installs what it needs first
+# (scripts/packages.sh). Exits non-zero when a check that is expected to pass
+# fails; tests/desktops/known-failures lists the rest. QUORVIK_DESKTOPS_SHOTS
+# names a folder for the nested desktops' pictures of the preview and about.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -22,11 +25,29 @@ while [ $# -gt 0 ]; do
     --program) PROGRAM=$2; shift 2 ;;
     --places) PLACES_TOOL=$2; shift 2 ;;
     --markdown) MARKDOWN=$2; shift 2 ;;
-    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
     *) desktops+=("$1"); shift ;;
   esac
 done
-[ ${#desktops[@]} -gt 0 ] || desktops=(none openbox mutter kwin xfwm4 sway weston)
+
+# The desktops: name, how it runs (x11: a window manager on Xvfb; wayland: a
+# headless compositor; nested: a Wayland compositor in an Xvfb window), the
+# program that must be installed, and the output's scale.
+DESKTOPS='
+none             x11      Xvfb          1
+openbox          x11      openbox       1
+mutter           x11      mutter        1
+kwin             x11      kwin_x11      1
+xfwm4            x11      xfwm4         1
+sway             wayland  sway          1
+weston           wayland  weston        1
+gnome-wayland    nested   mutter        1
+gnome-wayland-2  nested   mutter        2
+kde-wayland      nested   kwin_wayland  1
+kde-wayland-2    nested   kwin_wayland  2
+'
+desktop_row() { awk -v n="$1" '$1 == n { print $2, $3, $4 }' <<<"$DESKTOPS"; }
+[ ${#desktops[@]} -gt 0 ] || read -ra desktops < <(awk 'NF { printf "%s ", $1 }' <<<"$DESKTOPS")
 
 # Given a program, it runs inside the suite, which installed what it needs.
 if [ -z "$PROGRAM" ]; then
@@ -43,6 +64,7 @@ work=$(mktemp -d /tmp/quorvik-desktops.XXXXXX)
 chmod 755 "$work"
 rows=$work/rows
 failures=0
+unavailable=0
 known=$root/tests/desktops/known-failures
 DESKTOP=
 
@@ -53,25 +75,20 @@ result() {
     outcome="fail (known)"
   elif [ "$outcome" = fail ]; then
     failures=$((failures + 1))
+  elif [ "$1 $outcome" = "desktop n/a" ]; then
+    unavailable=$((unavailable + 1))
   fi
-  printf '%-8s %-20s %-12s %s\n' "$DESKTOP" "$1" "$outcome" "$3"
+  printf '%-16s %-28s %-12s %s\n' "$DESKTOP" "$1" "$outcome" "$3"
   [ -n "${QUORVIK_DESKTOPS_TIMES:-}" ] && echo "  at $SECONDS s"
   printf '%s\t%s\t%s\t%s\n' "$DESKTOP" "$1" "$outcome" "$3" >>"$rows"
 }
 
 at_exit 'rm -rf "$work"'
 
-x11_needs() {
-  case $1 in
-    none) echo Xvfb ;; openbox) echo openbox ;; mutter) echo mutter ;;
-    kwin) echo kwin_x11 ;; xfwm4) echo xfwm4 ;;
-  esac
-}
-
-run_x11_desktop() {
+run_x11_desktop() { # name needed-program
   WM=$1
   local tool
-  for tool in Xvfb xdotool xprop xwininfo $(x11_needs "$WM"); do
+  for tool in Xvfb xdotool xprop xwininfo "$2"; do
     if ! command -v "$tool" >/dev/null; then
       result desktop n/a "$tool is not installed"; return
     fi
@@ -89,10 +106,11 @@ source "$root/tests/desktops/x11-checks.sh"
 source "$root/tests/desktops/wayland-checks.sh"
 
 for DESKTOP in "${desktops[@]}"; do
-  case $DESKTOP in
-    none|openbox|mutter|kwin|xfwm4) run_x11_desktop "$DESKTOP" ;;
-    sway) run_sway_desktop ;;
-    weston) run_weston_desktop ;;
+  read -r kind needs scale < <(desktop_row "$DESKTOP")
+  case $kind in
+    x11) run_x11_desktop "$DESKTOP" "$needs" ;;
+    wayland) run_wayland_session "$needs" ;;
+    nested) run_nested_desktop "$needs" "$scale" ;;
     *) echo "unknown desktop: $DESKTOP" >&2; exit 2 ;;
   esac
 done
@@ -105,4 +123,6 @@ if [ -n "$MARKDOWN" ]; then
   } >"$MARKDOWN"
 fi
 echo "$failures unexpected failure(s)"
-[ "$failures" -eq 0 ]
+[ "$failures" -eq 0 ] || exit 1
+# Not one desktop could run here: skipped, for CTest.
+[ "$unavailable" -lt ${#desktops[@]} ] || exit 77

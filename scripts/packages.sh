@@ -14,13 +14,19 @@ QUORVIK_BUILD_PACKAGES=(
 # shows that nothing is read from disk).
 QUORVIK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool strace openbox
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base bsdextrautils)
+# GNOME's Wayland compositor nested in Xvfb, with the program on it natively,
+# read through AT-SPI and pictures (the test desktop_gnome-wayland).
+QUORVIK_NESTED_PACKAGES=(mutter qt6-wayland dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  xvfb xdotool x11-utils imagemagick)
 # Taking the README's screenshots (scripts/screenshots.sh).
 QUORVIK_SCREENSHOT_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 # The window-behaviour checks on the other desktops (scripts/desktops.sh):
-# GNOME's, KDE's and Xfce's window managers on X11, and sway and weston
-# natively on Wayland, driven by a virtual pointer built from source.
-QUORVIK_DESKTOP_PACKAGES=(mutter kwin-x11 kwin-style-breeze xfwm4 dbus-daemon
-  sway weston jq qt6-wayland libwayland-dev libwayland-bin make gcc imagemagick)
+# GNOME's, KDE's and Xfce's window managers on X11, sway and weston natively
+# on Wayland, driven by a virtual pointer built from source, and GNOME's and
+# KDE's Wayland compositors nested.
+QUORVIK_DESKTOP_PACKAGES=(mutter kwin-x11 kwin-wayland kwin-style-breeze xfwm4 dbus-daemon
+  sway weston jq qt6-wayland libwayland-dev libwayland-bin make gcc imagemagick
+  "${QUORVIK_NESTED_PACKAGES[@]}")
 # What a screen reader finds (tests/accessibility/check_reader.sh): the
 # program on a virtual X server under openbox, with a private D-Bus session,
 # the AT-SPI bus and registry, walked from outside with pyatspi (Debian's

@@ -107,6 +107,7 @@ void TForm2::run(PreviewCommand command)
 void TForm2::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
+        m_placement->startNormal();
         m_placement->learnFrame();
         FormShow();
         m_placement->centreOnFirstShowing();

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# The native Wayland desktops, for scripts/desktops.sh. Both compositors run
-# as an ordinary user (sway refuses root), in a session script of their own.
+# The Wayland desktops, for scripts/desktops.sh. sway and weston run headless
+# as an ordinary user (sway refuses root), in a session script of their own;
+# GNOME's and KDE's compositors run nested (nested-session.sh).
 
 WAYLAND_USER=tester
 WLPOINTER_SOURCE=${WLPOINTER_SOURCE:-/work/shared/tools/wlpointer}
@@ -37,5 +38,21 @@ run_wayland_session() {
              "$PROGRAM" "$session/places" "$wlpointer" "$session")
 }
 
-run_sway_desktop() { run_wayland_session sway; }
-run_weston_desktop() { run_wayland_session weston; }
+# GNOME's or KDE's compositor nested in an Xvfb window, at a scale.
+run_nested_desktop() { # compositor scale
+  local tool
+  for tool in Xvfb xdotool import convert dbus-run-session /usr/libexec/at-spi-bus-launcher "$1"; do
+    if ! command -v "$tool" >/dev/null; then result desktop n/a "$tool is not installed"; return; fi
+  done
+  if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    result desktop n/a "python3-pyatspi is not installed"; return
+  fi
+  local session=$work/$DESKTOP
+  mkdir -p "$session"
+  echo "$PLACES" >"$session/places"
+  local check outcome detail
+  while IFS=$'\t' read -r check outcome detail; do
+    result "$check" "$outcome" "$detail"
+  done < <(timeout 300 "$root/tests/desktops/nested-session.sh" "$DESKTOP" "$1" "$2" \
+             "$PROGRAM" "$session/places" "$session" 2>/dev/null)
+}

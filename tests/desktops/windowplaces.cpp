@@ -9,6 +9,7 @@
 #include "toolkit/look/SkinLook.h"
 #include "toolkit/selector/TbsSkinComboBox.h"
 #include "ui/Unit1.h"
+#include "ui/abt.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -61,6 +62,9 @@ int main(int argc, char *argv[])
         print(out, QByteArray("entry_").append(entry).constData(), global - form.mapToGlobal(QPoint()));
     }
     form.model1->hidePopup();
+    // The about window's OK button, in the about window's coordinates.
+    Tabout aboutWindow(form.bsCompressedStoredSkin1, &form);
+    print(out, "about_ok", centreOf(aboutWindow.bsSkinButton1, &aboutWindow));
     form.bsBusinessSkinForm1->rollUp();
     print(out, "rolledup", QPoint(form.width(), form.height()));
     return 0;

@@ -5,9 +5,12 @@
 #include "toolkit/frame/FrameWidget.h"
 #include "toolkit/frame/SystemMenu.h"
 #include "toolkit/frame/WindowCloseKey.h"
+#include "toolkit/frame/WindowFrame.h"
 #include "toolkit/look/TbsSkinData.h"
 
 #include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QWindowStateChangeEvent>
 #include <QWidget>
 
@@ -16,6 +19,34 @@
 namespace {
 constexpr int OpaqueAlpha = 255;
 }
+
+// Over everything else in the window: keeps only `alpha` of what is drawn
+// beneath it in the window's buffer. Clicks go through it.
+class TranslucentLayer : public QWidget
+{
+public:
+    explicit TranslucentLayer(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void setAlpha(int alpha)
+    {
+        m_alpha = alpha;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.fillRect(event->rect(), QColor(0, 0, 0, m_alpha));
+    }
+
+private:
+    int m_alpha = OpaqueAlpha;
+};
 
 TbsBusinessSkinForm::TbsBusinessSkinForm(QWidget *form, FrameStyle style)
     : QObject(form), m_form(form), m_style(style)
@@ -81,8 +112,40 @@ QWidget *TbsBusinessSkinForm::clientArea() const
 void TbsBusinessSkinForm::setAlphaBlendValue(int value)
 {
     m_alphaBlendValue = qBound(0, value, OpaqueAlpha);
-    if (m_form && m_form->isVisible())
-        m_form->setWindowOpacity(*m_alphaBlendValue / double(OpaqueAlpha));
+    // The buffer gets an alpha channel only if asked before the native window exists.
+    if (!WindowFrame::windowOpacityWorks() && !m_form->testAttribute(Qt::WA_WState_Created)) {
+        m_drawsTranslucent = true;
+        m_form->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    if (m_form->isVisible())
+        applyAlphaBlend();
+}
+
+// The window system fades the whole window; where it does not, the window
+// is drawn opaque into its own buffer and then faded there by a layer above
+// all its controls, so the compositor blends the buffer as it is.
+void TbsBusinessSkinForm::applyAlphaBlend()
+{
+    const double opacity = *m_alphaBlendValue / double(OpaqueAlpha);
+    if (!m_drawsTranslucent) {
+        m_form->setWindowOpacity(opacity);
+        return;
+    }
+    if (!m_fade) {
+        m_fade = new TranslucentLayer(m_form);
+        m_fade->setObjectName(QStringLiteral("translucentLayer"));
+    }
+    m_fade->setAlpha(*m_alphaBlendValue);
+    m_fade->setGeometry(m_form->rect());
+    m_fade->raise();
+    m_fade->show();
+}
+
+void TbsBusinessSkinForm::paintOpaqueBackground()
+{
+    QPainter painter(m_form);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(m_form->rect(), m_form->palette().color(m_form->backgroundRole()));
 }
 
 bool TbsBusinessSkinForm::isRolledUp() const
@@ -154,9 +217,15 @@ bool TbsBusinessSkinForm::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Show:
         if (m_alphaBlendValue)
-            m_form->setWindowOpacity(*m_alphaBlendValue / double(OpaqueAlpha));
+            applyAlphaBlend();
+        break;
+    case QEvent::Paint:
+        if (m_drawsTranslucent)
+            paintOpaqueBackground();
         break;
     case QEvent::Resize:
+        if (m_fade)
+            m_fade->setGeometry(m_form->rect());
         layoutFrame();
         break;
     case QEvent::WindowStateChange:

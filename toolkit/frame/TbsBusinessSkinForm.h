@@ -24,6 +24,8 @@ class TbsSkinData;
 // the keyboard focus.
 // With FrameStyle::None the window keeps whatever frame it has and the
 // component only applies the translucency.
+class TranslucentLayer;
+
 class TbsBusinessSkinForm : public QObject
 {
     Q_OBJECT
@@ -43,6 +45,8 @@ public:
     QWidget *clientArea() const;
 
     // Opacity 0..255 applied each time the window is shown; 255 = opaque.
+    // Where the window system takes no opacity for a window (Wayland), the
+    // window is drawn translucent itself; set it before the first showing.
     void setAlphaBlendValue(int value);
 
     bool isRolledUp() const;
@@ -71,6 +75,8 @@ private:
     void keepFrameMinimum();
     void onCaptionButton(SkinLook::CaptionButton button);
     void onLookChanged();
+    void applyAlphaBlend();
+    void paintOpaqueBackground();
 
     QPointer<QWidget> m_form;
     QWidget *m_client = nullptr;
@@ -79,6 +85,8 @@ private:
     QPointer<TbsSkinData> m_skinData;
     FrameStyle m_style;
     std::optional<int> m_alphaBlendValue;
+    bool m_drawsTranslucent = false;
+    TranslucentLayer *m_fade = nullptr;
     bool m_rolledUp = false;
     int m_unrolledHeight = 0;
     int m_unrolledMinimumHeight = 0;

@@ -25,9 +25,21 @@ void askAhead(QWindow *window)
         X11FrameExtents::ask(window);
 }
 
+namespace {
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+} // namespace
+
 bool clientPlacesWindows()
 {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !onWayland();
+}
+
+bool windowOpacityWorks()
+{
+    return !onWayland();
 }
 
 } // namespace WindowFrame

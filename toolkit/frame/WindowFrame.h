@@ -26,4 +26,8 @@ void askAhead(QWindow *window);
 // False where the compositor alone places windows (Wayland).
 bool clientPlacesWindows();
 
+// False where the window system takes no opacity for a whole window
+// (Wayland): a translucent window must draw its own buffer with alpha.
+bool windowOpacityWorks();
+
 } // namespace WindowFrame

@@ -53,7 +53,7 @@ WindowPlacement::WindowPlacement(QWidget *window)
     : QObject(window), m_window(window), m_frameQuery(WindowFrame::expected)
 {
     m_frameCheck.setInterval(FrameCheckInterval);
-    connect(&m_frameCheck, &QTimer::timeout, this, &WindowPlacement::correctOnceFrameIsKnown);
+    connect(&m_frameCheck, &QTimer::timeout, this, &WindowPlacement::followFrame);
 }
 
 void WindowPlacement::setFrameQuery(FrameQuery query)
@@ -74,6 +74,14 @@ void WindowPlacement::prepare()
     m_frame = m_frameQuery(m_window->windowHandle(), std::chrono::milliseconds(0));
     if (!m_frame)
         WindowFrame::askAhead(m_window->windowHandle());
+}
+
+// A window shown maximised or full screen again would ask the window system
+// for that state at once, whatever the new content's size.
+void WindowPlacement::startNormal()
+{
+    if (!m_window->isVisible())
+        m_window->setWindowState(m_window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 // The frame is asked for once, before the first mapping, so the first size
@@ -108,16 +116,14 @@ void WindowPlacement::centreOnFirstShowing()
     if (!hostScreen() || !WindowFrame::clientPlacesWindows())
         return;
     placeCentred();
-    if (!m_frame)
-        m_estimatedPlace = m_window->geometry().topLeft();
 }
 
 void WindowPlacement::afterShowing()
 {
-    if (m_estimatedPlace && !m_frameCheck.isActive()) {
-        m_frameChecksLeft = FrameChecks;
-        m_frameCheck.start();
-    }
+    if (!m_frameQuery || !WindowFrame::clientPlacesWindows() || m_frameCheck.isActive())
+        return;
+    m_frameChecksLeft = FrameChecks;
+    m_frameCheck.start();
 }
 
 // The client area is placed inside the frame, not the frame itself: Qt does
@@ -129,25 +135,47 @@ void WindowPlacement::placeCentred()
     const QMargins margins = frame();
     const QPoint frameCorner = centredIn(hostScreen()->availableGeometry(), m_window->size().grownBy(margins));
     m_window->setGeometry(QRect(frameCorner + QPoint(margins.left(), margins.top()), m_window->size()));
+    m_placedClient = m_window->geometry().topLeft();
+    m_placedFrame = margins;
 }
 
-// The window manager told the frame only after the window was mapped: size
-// and centre again with the real frame, unless the user has moved it since.
-void WindowPlacement::correctOnceFrameIsKnown()
+// The window manager told the frame only after the window was mapped, or
+// changed it then (kwin drops the side borders of a window as wide as the
+// work area): fit again with the real frame, and centre again a window this
+// showing centred, unless the user has moved it since.
+void WindowPlacement::followFrame()
 {
-    if (!m_window->isVisible() || --m_frameChecksLeft < 0 || !m_estimatedPlace
-        || m_window->geometry().topLeft() != *m_estimatedPlace) {
-        m_frameCheck.stop();
-        m_estimatedPlace.reset();
+    if (!m_window->isVisible() || --m_frameChecksLeft < 0) {
+        stopFollowing();
         return;
     }
-    m_frame = m_frameQuery(m_window->windowHandle(), std::chrono::milliseconds(0));
-    if (!m_frame)
+    const std::optional<QMargins> told = m_frameQuery(m_window->windowHandle(), std::chrono::milliseconds(0));
+    if (!told || (m_frame && *told == *m_frame))
         return;
-    m_frameCheck.stop();
-    m_estimatedPlace.reset();
+    const bool recentre = stillWherePlaced(*told);
+    m_frame = told;
     fitClient(m_wanted);
-    placeCentred();
+    if (recentre)
+        placeCentred();
+    else
+        m_placedClient.reset();
+}
+
+void WindowPlacement::stopFollowing()
+{
+    m_frameCheck.stop();
+    m_placedClient.reset();
+}
+
+// The client area is where it was put, or the window manager moved it only
+// by the change of the frame, keeping the frame's corner.
+bool WindowPlacement::stillWherePlaced(const QMargins &newFrame) const
+{
+    if (!m_placedClient)
+        return false;
+    const QPoint client = m_window->geometry().topLeft();
+    const QPoint placedCorner = *m_placedClient - QPoint(m_placedFrame.left(), m_placedFrame.top());
+    return client == *m_placedClient || client - QPoint(newFrame.left(), newFrame.top()) == placedCorner;
 }
 
 // The window comes up on the monitor that holds its parent.

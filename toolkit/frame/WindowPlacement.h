@@ -31,7 +31,9 @@ QScreen *screenHolding(const QWidget *window);
 // the framed window is centred on the monitor of the window's parent. The
 // frame is learnt before the window is first mapped; while it is not known
 // an assumed frame stands in, and the size and place are corrected once it
-// is, unless the user has moved the window in between.
+// is, or when the window manager changes the frame just after mapping,
+// unless the user has moved the window in between. Each showing starts
+// normal: a window maximised or full screen when it was hidden is fitted anew.
 class WindowPlacement : public QObject
 {
     Q_OBJECT
@@ -56,6 +58,9 @@ public:
     // the answer, so that a later showing waits for neither; for idle time.
     void prepare();
 
+    // Before a new showing: the window starts normal (neither maximised nor
+    // full screen), so that it is fitted to what it shows this time.
+    void startNormal();
     // Before a showing: learns the frame, waiting briefly for the answer.
     void learnFrame();
     // Gives the window the client size `wanted`, capped to the work area.
@@ -63,7 +68,8 @@ public:
     // Centres the window, the first time it is shown only: later showings
     // keep where the user left it.
     void centreOnFirstShowing();
-    // After the window is shown: corrects the place once the frame is known.
+    // After the window is shown: corrects the size, and the place of a first
+    // showing, once the frame is known or when it changes just after mapping.
     void afterShowing();
 
     QMargins frame() const { return m_frame.value_or(AssumedFrame); }
@@ -71,15 +77,20 @@ public:
 
 private:
     void placeCentred();
-    void correctOnceFrameIsKnown();
+    void followFrame();
+    void stopFollowing();
+    bool stillWherePlaced(const QMargins &newFrame) const;
 
     QPointer<QWidget> m_window;
     FrameQuery m_frameQuery;
     std::optional<QMargins> m_frame;
     QSize m_wanted;
     bool m_shownBefore = false;
-    // While the first place was taken with an assumed frame: asks again.
+    // Just after a showing: asks again for the frame, which may come late or
+    // change once the window manager has taken the window in.
     QTimer m_frameCheck;
     int m_frameChecksLeft = 0;
-    std::optional<QPoint> m_estimatedPlace;
+    // Where this showing put the client area, while it is centred by the program.
+    std::optional<QPoint> m_placedClient;
+    QMargins m_placedFrame;
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Sizing and placing a window by its frame: the frame told before the first
-// mapping allowed for exactly, a window too large for the screen capped, and
-// the place corrected once a late frame is known, unless the user moved it.
+// mapping allowed for exactly, a window too large for the screen capped, the
+// place corrected once a late or changed frame is known, unless the user
+// moved it, and each showing fitted anew from a normal state.
 #include "toolkit/frame/WindowPlacement.h"
 
 #include <QScreen>
@@ -26,6 +27,7 @@ public:
     void setVisible(bool visible) override
     {
         if (visible && !isVisible()) {
+            placement->startNormal();
             placement->learnFrame();
             placement->fitClient(m_wanted);
             placement->centreOnFirstShowing();
@@ -133,6 +135,62 @@ private slots:
         }
         const QSize client = wanted == Large ? work().size().shrunkBy(frame) : wanted;
         QTRY_COMPARE(window.geometry(), QRect(centredClient(client, frame), client));
+    }
+
+    // The window manager changes the frame once the window is mapped (kwin
+    // drops the side borders of a window as wide as the work area): the
+    // window is fitted and centred again with the new frame, unless the user
+    // has moved it; then only its size follows.
+    void changedFrameIsFollowed_data()
+    {
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<QMargins>("mapped");
+        QTest::addColumn<bool>("userMovesIt");
+        QTest::newRow("large, side borders dropped") << Large << QMargins(0, 41, 0, 0) << false;
+        QTest::newRow("small, thicker") << Small << QMargins(3, 30, 3, 3) << false;
+        QTest::newRow("large, moved by the user") << Large << QMargins(0, 41, 0, 0) << true;
+    }
+
+    void changedFrameIsFollowed()
+    {
+        QFETCH(QSize, wanted);
+        QFETCH(QMargins, mapped);
+        QFETCH(bool, userMovesIt);
+        const QMargins before(4, 41, 4, 4);
+        PlacedWindow window(m_parent.get(), wanted);
+        window.placement->setFrameQuery([&window, before, mapped](QWindow *, std::chrono::milliseconds) {
+            return std::optional(window.isVisible() ? mapped : before);
+        });
+        window.show();
+        if (userMovesIt)
+            window.move(70, 80);
+        const QSize client = wanted == Large ? work().size().shrunkBy(mapped) : wanted;
+        const QPoint place = userMovesIt ? QPoint(70, 80) : centredClient(client, mapped);
+        QTRY_COMPARE(window.geometry(), QRect(place, client));
+        QCOMPARE(window.placement->frame(), mapped);
+    }
+
+    // A window maximised or made full screen in one showing comes up normal
+    // in the next, fitted to what it shows.
+    void eachShowingStartsNormal_data()
+    {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("maximised") << Qt::WindowMaximized;
+        QTest::newRow("full screen") << Qt::WindowFullScreen;
+    }
+
+    void eachShowingStartsNormal()
+    {
+        QFETCH(Qt::WindowState, state);
+        PlacedWindow window(m_parent.get(), Small);
+        window.placement->setFrameQuery([](QWindow *, std::chrono::milliseconds) { return std::optional(QMargins()); });
+        window.show();
+        window.setWindowState(state);
+        QTRY_VERIFY(window.windowState() & state);
+        window.hide();
+        window.show();
+        QCOMPARE(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), Qt::WindowStates());
+        QTRY_COMPARE(window.size(), Small);
     }
 
     // Only the first showing is centred; later ones keep the place, with

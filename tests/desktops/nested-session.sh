@@ -1,0 +1,271 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# GNOME's and KDE's Wayland compositors, each nested in an Xvfb of its own as
+# one X window, with the program on it natively, driven by the X pointer and
+# keys (xdotool), which the compositor passes to its clients. A Wayland client
+# cannot be asked where its windows are, so places are read from pixels (what
+# a window changed on the screen) and sizes from AT-SPI, which tells them.
+# Prints one "check<TAB>outcome<TAB>detail" line per check.
+#   nested-session.sh DESKTOP mutter|kwin_wayland SCALE PROGRAM PLACES-FILE WORKDIR
+# Runs on a session bus of its own, as the compositor and AT-SPI need.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${QUORVIK_NESTED_SESSION:-}" ]; then
+  QUORVIK_NESTED_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$here/../../scripts/common.sh"
+source "$here/frame-checks.sh"
+desktop=$1 compositor=$2 scale=$3 program=$4 places=$5 work=$6
+PLACES=$(<"$places")
+python=/usr/bin/python3   # Debian's, which has pyatspi
+# The output in logical pixels; the X window that shows it has SCALE times as many.
+output_w=1366 output_h=768
+export XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+result() { printf '%s\t%s\t%s\n' "$1" "$2" "$3"; }
+# A centred window may be off by this much: halvings, and a compositor that
+# rounds a scaled place.
+CENTRE_SLACK=3
+
+# --- the session: X server, screen reader bus, compositor --------------------
+if ! start_xvfb "$((output_w * scale))x$((output_h * scale))"; then
+  result desktop fail "Xvfb did not start"; exit 0
+fi
+session_has() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$work/launcher.log" 2>&1 &
+started $!
+wait_until 10 session_has org.a11y.Bus || { result desktop n/a "the AT-SPI bus did not start"; exit 0; }
+/usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 & started $!
+
+socket=quorvik-nested-$$
+case $compositor in
+  mutter)
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=$((output_w * scale))x$((output_h * scale)) \
+    MUTTER_DEBUG_DUMMY_MONITOR_SCALES=$scale \
+      mutter --nested --wayland --no-x11 --wayland-display="$socket" \
+      >"$work/compositor.log" 2>&1 </dev/null & started $! ;;
+  kwin_wayland)
+    # The installed binary carries file capabilities that a container may
+    # refuse; a plain copy runs if it keeps its name (its platform plugin checks it).
+    mkdir -p "$work/bin"; cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
+    "$work/bin/kwin_wayland" --x11-display "$DISPLAY" --width $output_w --height $output_h \
+      --scale "$scale" --socket "$socket" --no-lockscreen --no-global-shortcuts --no-kactivities \
+      >"$work/compositor.log" 2>&1 </dev/null & started $! ;;
+esac
+if ! wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket"; then
+  result desktop n/a "$compositor did not start here: $(tail -1 "$work/compositor.log")"; exit 0
+fi
+sleep 1.5   # the output is drawn a moment after the socket is up
+
+# --- pixels --------------------------------------------------------------------
+# The pointer rests in the output's bottom-right corner for every picture.
+park_pointer() { xdotool mousemove $((output_w * scale - 2)) $((output_h * scale - 2)); sleep 0.3; }
+# Uncompressed, and on one thread: PNG costs seconds on a busy machine.
+export MAGICK_THREAD_LIMIT=1
+snap() { import -window root "$work/$1.ppm"; }
+shot() { park_pointer; snap "$1"; }
+# keep NAME: a copy of the last picture NAME for a person to look at, where
+# QUORVIK_DESKTOPS_SHOTS names a folder.
+keep() {
+  [ -n "${QUORVIK_DESKTOPS_SHOTS:-}" ] || return 0
+  convert "$work/$1.ppm" "$QUORVIK_DESKTOPS_SHOTS/$desktop-$1.png"
+}
+# x y width height, in logical pixels, of what differs between two pictures;
+# nothing where they are alike. Faint shadows stay below the threshold. Once
+# the main window's place is known (mx my mw mh), its frame is left out: it
+# changes with the window's activation, when another window takes the keyboard.
+changed_area() { # BEFORE AFTER
+  local box mask=()
+  if [ -n "${mw:-}" ]; then
+    local s=$scale l=$((mx * scale)) t=$((my * scale)) r=$(((mx + mw) * scale - 1)) b=$(((my + mh) * scale - 1))
+    mask=(-fill black
+          -draw "rectangle $l,$t $r,$((t + caption_bar * s))"
+          -draw "rectangle $l,$t $((l + 6 * s)),$b" -draw "rectangle $((r - 6 * s)),$t $r,$b"
+          -draw "rectangle $l,$((b - 6 * s)) $r,$b")
+  fi
+  # The largest patch of change is the window; a tooltip or a hover effect
+  # elsewhere is a patch of its own. Patches closer than 2 pixels are one.
+  box=$(convert "$work/$1.ppm" "$work/$2.ppm" -compose difference -composite \
+          -colorspace gray -threshold 6% "${mask[@]}" -morphology Dilate Square:2 \
+          -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+        awk '$NF ~ /255/ && $(NF - 1) > best { best = $(NF - 1); box = $2 } END { print box }')
+  [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+  # Less the dilation, which the picture's edges cut off.
+  local x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+  local r=$((x + BASH_REMATCH[1])) b=$((y + BASH_REMATCH[2]))
+  [ "$x" -eq 0 ] || x=$((x + 2)); [ "$y" -eq 0 ] || y=$((y + 2))
+  [ "$r" -eq $((output_w * scale)) ] || r=$((r - 2)); [ "$b" -eq $((output_h * scale)) ] || b=$((b - 2))
+  [ $((r - x)) -gt 1 ] && [ $((b - y)) -gt 1 ] || return 0
+  echo $((x / scale)) $((y / scale)) $(((r - x) / scale)) $(((b - y) / scale))
+}
+caption_bar=$(place_of rolledup | cut -d' ' -f2)
+# How many pixels of a rectangle (logical pixels) differ between two pictures.
+pixels_changed() { # BEFORE AFTER x y w h
+  local area="$(($5 * scale))x$(($6 * scale))+$(($3 * scale))+$(($4 * scale))"
+  compare -metric AE -fuzz 6% "$work/$1.ppm[$area]" "$work/$2.ppm[$area]" null: 2>&1 | cut -d' ' -f1
+}
+# Offset of a window's centre from the centre of an area: "dx dy".
+centre_offset() { # x y w h  ax ay aw ah
+  echo $(( (2 * $1 + $3 - 2 * $5 - $7) / 2 )) $(( (2 * $2 + $4 - 2 * $6 - $8) / 2 ))
+}
+is_centred() { # dx dy
+  within "$1" -$CENTRE_SLACK $CENTRE_SLACK && within "$2" -$CENTRE_SLACK $CENTRE_SLACK
+}
+
+# --- the program -----------------------------------------------------------------
+shot empty
+env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+    "$program" >"$work/program.log" 2>&1 </dev/null &
+app=$!; started "$app"
+
+# "width height name" of the program's windows on show, from AT-SPI.
+window_sizes() { "$python" "$here/window_sizes.py" "$app" 2>/dev/null; }
+size_of() { window_sizes | awk -v p="$1" 'index(substr($0, index($0, $3)), p) == 1 { print $1, $2; exit }'; }
+title_of() { window_sizes | awk -v p="$1" '{ n = $0; sub(/^[0-9]+ [0-9]+ /, "", n) } index(n, p) == 1 { print n; exit }'; }
+shown() { [ -n "$(size_of "$1")" ]; }
+
+main_geometry() { shot main; mw= changed_area empty main; }
+main_shows() { [ -n "$(main_geometry)" ] && shown Quorvik; }
+if ! wait_until 15 main_shows; then
+  result start fail "the main window did not come up: $(head -2 "$work/program.log" | tr '\n' ' ')"; exit 0
+fi
+sleep 0.5
+read -r mx my mw mh < <(main_geometry)
+result start pass "main window ${mw}x$mh+$mx+$my on a ${output_w}x$output_h output at scale $scale"
+
+# Pointer steps in logical pixels; xdotool speaks the X server's.
+click_logical() { xdotool mousemove $(($1 * scale)) $(($2 * scale)) sleep 0.15 click 1; sleep 0.4; }
+click_main() { local x y; read -r x y _ < <(main_geometry); click_logical $((x + $1)) $((y + $2)); }
+# A click at a point of the main window that opens another window, with a
+# picture taken while the button is down: the press has already moved the
+# keyboard focus, so the picture after differs from it by the new window alone
+# (and the pointer stays where it is for both).
+click_main_through() { # window-x window-y picture
+  local x y; read -r x y _ < <(main_geometry)
+  xdotool mousemove $(((x + $1) * scale)) $(((y + $2) * scale)) sleep 0.15 mousedown 1; sleep 0.3
+  snap "$3"
+  xdotool mouseup 1; sleep 0.4
+}
+drag_main() { # window-x window-y dx dy
+  local x y i steps=30 cmd
+  read -r x y _ < <(main_geometry)
+  x=$(((x + $1) * scale)); y=$(((y + $2) * scale))
+  cmd=(mousemove "$x" "$y" sleep 0.2 mousedown 1 sleep 0.15)
+  for i in $(seq $steps); do
+    cmd+=(mousemove $((x + $3 * scale * i / steps)) $((y + $4 * scale * i / steps)) sleep 0.015)
+  done
+  xdotool "${cmd[@]}" mouseup 1; sleep 0.5
+}
+double_click_main() {
+  if [ $# -eq 2 ]; then
+    local x y; read -r x y _ < <(main_geometry)
+    xdotool mousemove $(((x + $1) * scale)) $(((y + $2) * scale)) sleep 0.2
+  fi
+  xdotool click --repeat 2 --delay 80 1; sleep 0.6
+}
+
+check_drag move 120 80
+drag_main "$(place_of caption | cut -d' ' -f1)" "$(place_of caption | cut -d' ' -f2)" -120 -80
+read -r mx my mw mh < <(main_geometry)
+shot with_main
+
+# Chooses an entry with the pointer from the open list, as the list places it.
+choose_model() {
+  local sx sy ex ey
+  read -r sx sy < <(place_of selector); read -r ex ey < <(place_of "entry_$1")
+  click_main "$sx" "$sy"; click_main "$ex" "$ey"
+}
+
+# The preview of ENTRY: its client size from AT-SPI, its frame from pixels,
+# centred on the output or on the main window; a picture larger than the
+# output gets a window no larger than the output.
+check_preview() { # check entry natural-width natural-height [client-size]
+  local check=$1 entry=$2 nw=$3 nh=$4 wanted=${5:-}
+  local px py; read -r px py < <(place_of picture)
+  choose_model "$entry"
+  click_main_through "$px" "$py" before_preview
+  if ! wait_until 5 shown Rera; then result "$check" fail "no preview window came up"; return; fi
+  sleep 1
+  snap preview_$entry; keep preview_$entry
+  local size title x y w h
+  size=$(size_of Rera); title=$(title_of Rera)
+  read -r x y w h < <(changed_area before_preview "preview_$entry")
+  local on_output on_main
+  on_output=$(centre_offset "$x" "$y" "$w" "$h" 0 0 $output_w $output_h)
+  on_main=$(centre_offset "$x" "$y" "$w" "$h" "$mx" "$my" "$mw" "$mh")
+  local what="client ${size/ /x}, frame ${w}x$h+$x+$y; centre off the output's by ($on_output), the main window's by ($on_main)"
+  local ok=1
+  if [ -n "$wanted" ]; then [ "${size/ /x}" = "$wanted" ] || ok=0; fi
+  if [ "$nw" -gt $output_w ] || [ "$nh" -gt $output_h ]; then
+    [ "$w" -le $output_w ] && [ "$h" -le $output_h ] || ok=0
+  else
+    read -r cw ch <<<"$size"; [ "${cw:-0}" -ge "$nw" ] && [ "${ch:-0}" -ge "$nh" ] || ok=0
+  fi
+  result "$check" "$([ $ok = 1 ] && echo pass || echo fail)" "$what"
+  if is_centred $on_output || is_centred $on_main; then
+    result "$check place" pass "$what"
+  else
+    result "$check place" fail "$what"
+  fi
+  case $title in
+    "Rera Viradi Preview"*) result "$check caption" pass "title \"$title\"" ;;
+    *) result "$check caption" fail "title \"$title\"" ;;
+  esac
+  # A click on the picture closes the preview.
+  click_logical $((x + w / 2)) $((y + h / 2))
+  wait_until 3 not shown Rera || result "$check close" fail "a click on the picture left it open"
+}
+not() { ! "$@"; }
+
+check_preview "preview C65 (capped)" C65 1324 933
+check_preview "preview SL65 after C65" SL65 242 281 258x310
+
+# The about window: centred, above the main window, closed by its keys.
+open_about() {
+  local ax ay; read -r ax ay < <(place_of about)
+  click_main_through "$ax" "$ay" before_about
+  wait_until 5 shown about && sleep 0.6
+}
+check_about_key() { # key
+  if ! open_about; then result "about: $1 closes" fail "no about window came up"; return; fi
+  xdotool key "$1"
+  if wait_until 3 not shown about; then result "about: $1 closes" pass "$1 right after it opened hid it"
+  else result "about: $1 closes" fail "$1 right after it opened left it open"; click_about_ok; fi
+}
+click_about_ok() {
+  local x y ok_x ok_y; read -r x y _ < <(changed_area before_about about)
+  read -r ok_x ok_y < <(place_of about_ok)
+  click_logical $((x + ok_x)) $((y + ok_y))
+}
+
+if open_about; then
+  snap about; keep about
+  read -r x y w h < <(changed_area before_about about)
+  on_output=$(centre_offset "$x" "$y" "$w" "$h" 0 0 $output_w $output_h)
+  on_main=$(centre_offset "$x" "$y" "$w" "$h" "$mx" "$my" "$mw" "$mh")
+  what="about ${w}x$h+$x+$y ($(size_of about | tr ' ' x) client); centre off the output's by ($on_output), the main window's by ($on_main)"
+  if is_centred $on_output || is_centred $on_main; then result "about place" pass "$what"
+  else result "about place" fail "$what"; fi
+  # Activating the main window leaves the about window above it: what it
+  # covers stays as it was.
+  read -r cx cy < <(place_of caption)
+  click_main "$cx" "$cy"
+  snap about_after_main
+  changed=$(pixels_changed about about_after_main "$x" "$y" "$w" "$h")
+  if [ "$changed" -le $((w * h / 100)) ]; then
+    result "about stays above" pass "$changed of its pixels changed after a click on the main window's caption"
+  else
+    result "about stays above" fail "$changed of its pixels changed after a click on the main window's caption"
+  fi
+  click_about_ok
+  if wait_until 3 not shown about; then result "about: OK closes" pass "a click on OK hid it"
+  else result "about: OK closes" fail "a click on OK left it open"; fi
+else
+  result "about place" fail "no about window came up"
+fi
+check_about_key Return
+check_about_key space
