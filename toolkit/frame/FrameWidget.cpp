@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/frame/FrameWidget.h"
 
+#include "toolkit/base/AccessibleFactory.h"
 #include "toolkit/base/DesignFonts.h"
 #include "toolkit/base/Fonts.h"
-
-#include "toolkit/frame/FrameAccessible.h"
+#include "toolkit/frame/FrameWidgetAccessible.h"
 #include "toolkit/look/TbsSkinData.h"
 
 #include <QApplication>
@@ -71,7 +71,7 @@ FrameWidget::FrameWidget(QWidget *form)
     setObjectName(QStringLiteral("frame"));
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true); // resize cursors and hot buttons follow the pointer
-    FrameAccessible::install();
+    installAccessibleFor<FrameWidget, FrameWidgetAccessible>();
 }
 
 void FrameWidget::setWindowSystem(std::shared_ptr<WindowSystem> windowSystem)
@@ -107,7 +107,7 @@ void FrameWidget::setRolledUp(bool rolledUp)
     if (m_rolledUp == rolledUp)
         return;
     m_rolledUp = rolledUp;
-    FrameAccessible::buttonRenamed(this, Button::RollUp);
+    FrameWidgetAccessible::buttonRenamed(this, Button::RollUp);
 }
 
 void FrameWidget::clickButton(SkinLook::CaptionButton button)

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/selector/TbsSkinComboBox.h"
 
+#include "toolkit/base/AccessibleFactory.h"
 #include "toolkit/base/DesignFonts.h"
 #include "toolkit/base/Fonts.h"
-
 #include "toolkit/look/SkinLook.h"
 #include "toolkit/look/TbsSkinData.h"
-#include "toolkit/selector/SelectorAccessible.h"
 #include "toolkit/selector/SelectorItemDelegate.h"
 #include "toolkit/selector/SelectorKeys.h"
 #include "toolkit/selector/SelectorPopupList.h"
 #include "toolkit/selector/SelectorPopupStyle.h"
+#include "toolkit/selector/TbsSkinComboBoxAccessible.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -54,7 +54,7 @@ TbsSkinComboBox::TbsSkinComboBox(QWidget *parent) : QComboBox(parent)
 
     m_popupList = new SelectorPopupList(this, m_search);
 
-    SelectorAccessible::install();
+    installAccessibleFor<TbsSkinComboBox, TbsSkinComboBoxAccessible>();
     connect(this, &QComboBox::currentIndexChanged, this, &TbsSkinComboBox::onIndexChanged);
     applyLook();
 }
