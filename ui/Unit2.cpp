@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Unit2.h"
 
+#include "toolkit/base/AccessibleFactory.h"
 #include "toolkit/base/HandlerGuard.h"
 #include "toolkit/base/PaintTiming.h"
 #include "toolkit/controls/TbsSkinHint.h"
@@ -13,7 +14,6 @@
 #include "ui/PreviewZoom.h"
 #include "ui/WindowDesign.h"
 #include "ui/WindowPlacement.h"
-#include "ui/WindowRoles.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -47,7 +47,7 @@ constexpr int FrameChecks = 100;
 TForm2::TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent)
     : QWidget(parent, Qt::Window), m_shown(std::move(shown))
 {
-    WindowRoles::install();
+    setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
     applyWindowDesign(this);
