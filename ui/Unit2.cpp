@@ -6,7 +6,7 @@
 #include "toolkit/base/PaintTiming.h"
 #include "toolkit/controls/TbsSkinHint.h"
 #include "toolkit/controls/TbsSkinPanel.h"
-#include "toolkit/frame/SystemMenuStyle.h"
+#include "toolkit/look/SkinMenuStyle.h"
 #include "toolkit/frame/WindowCloseKey.h"
 #include "toolkit/frame/WindowFrame.h"
 #include "ui/DragPanner.h"
@@ -88,7 +88,7 @@ TForm2::TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent)
     // with their first key.
     m_pictureMenu = new QMenu(this);
     m_pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
-    auto *menuStyle = new SystemMenuStyle(m_pictureMenu);
+    auto *menuStyle = new SkinMenuStyle(m_pictureMenu);
     menuStyle->setSkinData(skinData);
     m_pictureMenu->setStyle(menuStyle);
     m_pictureMenu->addAction(addCommand(tr("&Copy picture"), PreviewZoom::copyKeys(), &TForm2::copyPicture));

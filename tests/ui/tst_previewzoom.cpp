@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 
 #include "toolkit/base/Fonts.h"
-#include "toolkit/frame/SystemMenuStyle.h"
+#include "toolkit/look/SkinMenuStyle.h"
 #include "ui/PreviewZoom.h"
 
 #include <QClipboard>
@@ -291,7 +291,7 @@ private slots:
         QMenu *menu = Form2->pictureMenu();
         QTRY_VERIFY(menu->isVisible());
         QVERIFY(Form2->isVisible());
-        QVERIFY(qobject_cast<SystemMenuStyle *>(menu->style()));
+        QVERIFY(qobject_cast<SkinMenuStyle *>(menu->style()));
         QStringList entries;
         for (const QAction *action : menu->actions()) {
             if (!action->isSeparator())
