@@ -23,7 +23,6 @@
 #include "ui/WindowDesign.h"
 #include "ui/WindowShow.h"
 
-#include <QFile>
 #include <QLabel>
 
 TForm1 *Form1 = nullptr;

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 Qt::CursorShape cursorFor(Qt::Edges edges)
 {
     const bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge);
@@ -33,13 +32,6 @@ Qt::CursorShape cursorFor(Qt::Edges edges)
         return Qt::SizeVerCursor;
     return Qt::ArrowCursor;
 }
-
-class RefusingWindowSystem : public FrameWidget::WindowSystem
-{
-public:
-    bool startMove(QWindow *) override { return false; }
-    bool startResize(QWindow *, Qt::Edges) override { return false; }
-};
 
 } // namespace
 
@@ -57,12 +49,6 @@ std::shared_ptr<FrameWidget::WindowSystem> FrameWidget::platformWindowSystem()
 {
     static const auto platform = std::make_shared<WindowSystem>();
     return platform;
-}
-
-std::shared_ptr<FrameWidget::WindowSystem> FrameWidget::manualWindowSystem()
-{
-    static const auto manual = std::make_shared<RefusingWindowSystem>();
-    return manual;
 }
 
 FrameWidget::FrameWidget(QWidget *form)
