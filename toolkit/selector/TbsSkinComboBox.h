@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "toolkit/base/WheelSteps.h"
 #include "toolkit/selector/SelectorTypedSearch.h"
 
 #include <QComboBox>
 #include <QPointer>
-
 
 class SelectorPopupList;
 class SkinLook;
@@ -88,5 +88,5 @@ private:
     QString m_announcedText; // what readers last heard the box show
     SelectorTypedSearch m_search; // shared by the box and its open list
     SelectorPopupList *m_popupList = nullptr;
-    int m_wheelRemainder = 0;
+    WheelSteps m_wheelSteps;
 };
