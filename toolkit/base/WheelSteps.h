@@ -5,8 +5,9 @@
 // notches of QWheelEvent::DefaultDeltasPerStep. A mouse wheel sends a notch
 // an event; a high-resolution wheel or a touchpad sends parts of one, which
 // add up here until they make a notch. Turning the other way drops what was
-// left over in the first direction, so the first notch back counts in full
-// instead of first paying back a part notch the user no longer feels.
+// left over in the first direction: the first notch back counts in full, as
+// the user feels it, instead of first paying back a part notch turned the
+// other way.
 class WheelSteps
 {
 public:
