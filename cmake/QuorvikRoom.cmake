@@ -11,13 +11,13 @@
 # with "../" would get around this; tests/source/check_includes.sh refuses it.)
 get_filename_component(QUORVIK_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
-# The rooms and the suites compile their sources in batches (one translation
-# unit for several files): Qt's headers, most of what a file costs to
-# compile, are then parsed once a batch instead of once a file. Turn it off
-# to rebuild one file alone while editing it. quorvik_batched() sets it on
-# each target that wants it, so a project that includes this file (the fuzz
-# target's) and the tools keep their own settings.
-option(QUORVIK_UNITY_BUILD "Compile the rooms' and the suites' sources in batches" ON)
+# The rooms, the suites and the generators compile their sources in batches
+# (one translation unit for several files): Qt's headers, most of what a
+# file costs to compile, are then parsed once a batch instead of once a
+# file. Turn it off to rebuild one file alone while editing it.
+# quorvik_batched() sets it on each such target, so the other targets of a
+# project that includes this file (the fuzz target's) keep their own.
+option(QUORVIK_UNITY_BUILD "Compile the sources of the rooms, the suites and the generators in batches" ON)
 
 function(quorvik_batched target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${QUORVIK_UNITY_BUILD})
