@@ -31,7 +31,7 @@ packages=("${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_TEST_PACKAGES[@]}" "${QUORVI
 ensure_packages "${packages[@]}"
 
 phase build
-build_tree build -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=ON
+build_tree build "${QUORVIK_BUILD_OPTIONS[@]}"
 
 # The fuzzer keeps one core busy for 20 s while the suites mostly wait on
 # windows and servers, so it runs beside them; its report follows theirs.

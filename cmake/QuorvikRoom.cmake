@@ -11,12 +11,17 @@
 # with "../" would get around this; tests/source/check_includes.sh refuses it.)
 get_filename_component(QUORVIK_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
-# Sources compile in batches (one translation unit for several files): Qt's
-# headers are parsed once a batch, which halves a fresh build (104 s to 51 s
-# for the program on two cores; 264 s to 160 s for everything). Turn it off to
-# rebuild one file alone while editing it.
-option(QUORVIK_UNITY_BUILD "Compile the sources in batches" ON)
-set(CMAKE_UNITY_BUILD ${QUORVIK_UNITY_BUILD})
+# The rooms, the suites and the generators compile their sources in batches
+# (one translation unit for several files): Qt's headers, most of what a
+# file costs to compile, are then parsed once a batch instead of once a
+# file. Turn it off to rebuild one file alone while editing it.
+# quorvik_batched() sets it on each such target, so the other targets of a
+# project that includes this file (the fuzz target's) keep their own.
+option(QUORVIK_UNITY_BUILD "Compile the sources of the rooms, the suites and the generators in batches" ON)
+
+function(quorvik_batched target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${QUORVIK_UNITY_BUILD})
+endfunction()
 
 # quorvik_room(NAME LINKS <libraries...> GENERATED <headers...>) in the
 # room's folder makes the library quorvik_NAME from the folder's sources
@@ -36,6 +41,7 @@ function(quorvik_room name)
   list(REMOVE_ITEM sources ${source_dir}/main.cpp)
   set(target quorvik_${name})
   add_library(${target} STATIC ${sources})
+  quorvik_batched(${target})
   target_include_directories(${target} PUBLIC ${include_root})
   target_link_libraries(${target} PUBLIC ${arg_LINKS})
   if(arg_GENERATED)

@@ -89,6 +89,11 @@ wait_until() {
 }
 
 # --- the build ---------------------------------------------------------------
+# How build/ is configured, the same by every script that builds there
+# (run.sh, test.sh and the rest), so none reconfigures what another left:
+# the program, its tests and the generators, warnings as errors.
+QUORVIK_BUILD_OPTIONS=(-DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=ON)
+
 # build_tree [--source DIR] [--jobs N] [--quiet] BUILD [-DNAME=VALUE...] [TARGET...]
 # Configures BUILD with Ninja from DIR (default: the project) and builds the
 # TARGETs (default: all), with N jobs (default: one a core). --quiet shows

@@ -53,8 +53,7 @@ desktop_row() { awk -v n="$1" '$1 == n { print $2, $3, $4 }' <<<"$DESKTOPS"; }
 if [ -z "$PROGRAM" ]; then
   ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_TEST_PACKAGES[@]}" \
                   "${QUORVIK_DESKTOP_PACKAGES[@]}"
-  build_tree --jobs 2 --quiet build -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=ON \
-    quorvik windowplaces || exit 1
+  build_tree --jobs 2 --quiet build "${QUORVIK_BUILD_OPTIONS[@]}" quorvik windowplaces || exit 1
   PROGRAM=$root/build/quorvik
   PLACES_TOOL=$root/build/tests/desktops/windowplaces
 fi

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_MEMCHECK_PACKAGES[@]}"
-build_tree build -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=ON tst_session
+build_tree build "${QUORVIK_BUILD_OPTIONS[@]}" tst_session
 
 QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --error-exitcode=99 \
   --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \

@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 source scripts/common.sh
 
 ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" dpkg-dev file desktop-file-utils appstream lintian
-build_tree build -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=OFF
+# The package holds the program and its documents; cpack installs them.
+build_tree build "${QUORVIK_BUILD_OPTIONS[@]}" quorvik quorvik_docs
 rm -rf build/package
 (cd build && cpack -G DEB -B package >/dev/null)
 deb=$(realpath build/package/quorvik_*.deb)

@@ -2,6 +2,7 @@
 #include "ui/Unit1.h"
 
 #include "catalogue/Catalogue.h"
+#include "toolkit/base/AccessibleFactory.h"
 #include "toolkit/base/HandlerGuard.h"
 #include "toolkit/base/PaintTiming.h"
 #include "toolkit/controls/TbsSkinButton.h"
@@ -20,10 +21,8 @@
 #include "ui/ProgramIdentity.h"
 #include "ui/Unit2.h"
 #include "ui/WindowDesign.h"
-#include "ui/WindowRoles.h"
 #include "ui/WindowShow.h"
 
-#include <QFile>
 #include <QLabel>
 
 TForm1 *Form1 = nullptr;
@@ -36,7 +35,7 @@ const QRect OuterGeometry(207, 152, 455, 345);
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
-    WindowRoles::install();
+    setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ProgramIdentity::Title);
     applyWindowDesign(this);

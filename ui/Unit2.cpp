@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Unit2.h"
 
+#include "toolkit/base/AccessibleFactory.h"
 #include "toolkit/base/HandlerGuard.h"
 #include "toolkit/base/PaintTiming.h"
 #include "toolkit/controls/TbsSkinHint.h"
 #include "toolkit/controls/TbsSkinPanel.h"
-#include "toolkit/frame/SystemMenuStyle.h"
 #include "toolkit/frame/WindowCloseKey.h"
 #include "toolkit/frame/WindowPlacement.h"
+#include "toolkit/look/SkinMenuStyle.h"
 #include "ui/WindowDesign.h"
-#include "ui/WindowRoles.h"
 #include "ui/preview/PictureClipboard.h"
 #include "ui/preview/PreviewView.h"
 
@@ -29,7 +29,7 @@ const QSize DesignedOuterSize(544, 375);
 TForm2::TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent)
     : QWidget(parent, Qt::Window), m_shown(std::move(shown))
 {
-    WindowRoles::install();
+    setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
     applyWindowDesign(this);
@@ -70,7 +70,7 @@ void TForm2::addCommands(TbsSkinData *skinData)
 {
     m_pictureMenu = new QMenu(this);
     m_pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
-    auto *menuStyle = new SystemMenuStyle(m_pictureMenu);
+    auto *menuStyle = new SkinMenuStyle(m_pictureMenu);
     menuStyle->setSkinData(skinData);
     m_pictureMenu->setStyle(menuStyle);
     for (const PreviewCommandEntry &entry : previewCommands()) {

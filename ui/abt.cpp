@@ -2,6 +2,7 @@
 #include "ui/abt.h"
 
 #include "catalogue/Catalogue.h"
+#include "toolkit/base/AccessibleFactory.h"
 #include "toolkit/base/HandlerGuard.h"
 #include "toolkit/controls/TbsSkinButton.h"
 #include "toolkit/controls/TbsSkinPanel.h"
@@ -15,7 +16,6 @@
 #include "ui/ContactDetails.h"
 #include "ui/ProgramIdentity.h"
 #include "ui/WindowDesign.h"
-#include "ui/WindowRoles.h"
 
 #include <QScreen>
 #include <QShowEvent>
@@ -41,7 +41,7 @@ Picture iconFitting(Catalogue::Decoration role, QSize area)
 Tabout::Tabout(TbsCompressedStoredSkin *storedSkin, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    WindowRoles::install();
+    setAccessibleRole(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("about"));
     setWindowTitle(QStringLiteral("about"));
     applyWindowDesign(this);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The committed output of a generator is what it makes now: it draws into a
-# fresh folder, and every file it writes must equal the committed one, with no
-# committed file of the same kinds left over that it no longer writes.
+# The committed output of a generator is what it makes from this tree: it
+# draws into a fresh folder, and every file it writes must equal the
+# committed one, with no committed file of the same kinds left over that it
+# does not write.
 # Usage: check_generated_current.sh GENERATOR FOLDER
 #   e.g. check_generated_current.sh build/tools/assetgen catalogue/assets
 set -euo pipefail
@@ -17,7 +18,7 @@ status=0
 for made in "$fresh"/*; do
   file=${made##*/}
   if ! cmp -s "$made" "$folder/$file"; then
-    echo "FAIL: $folder/$file is not what $name makes now" >&2
+    echo "FAIL: $folder/$file is not what $name makes" >&2
     status=1
   fi
 done

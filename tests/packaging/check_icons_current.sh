@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The committed icons are what the generator draws now from the built-in
+# The committed icons are what the generator draws from the built-in
 # pictures. Usage: check_icons_current.sh ICONSGEN ICONS_DIR
 set -euo pipefail
 fresh=$(mktemp -d)

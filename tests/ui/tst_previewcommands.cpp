@@ -5,8 +5,7 @@
 #include "WindowFixture.h"
 
 #include "toolkit/base/Fonts.h"
-#include "toolkit/frame/SystemMenuStyle.h"
-#include "ui/preview/PreviewZoom.h"
+#include "toolkit/look/SkinMenuStyle.h"
 
 #include <QClipboard>
 #include <QMenu>
@@ -157,7 +156,7 @@ private slots:
         QMenu *menu = Form2->pictureMenu();
         QTRY_VERIFY(menu->isVisible());
         QVERIFY(Form2->isVisible());
-        QVERIFY(qobject_cast<SystemMenuStyle *>(menu->style()));
+        QVERIFY(qobject_cast<SkinMenuStyle *>(menu->style()));
         QStringList entries;
         for (const QAction *action : menu->actions()) {
             if (!action->isSeparator())

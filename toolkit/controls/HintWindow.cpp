@@ -1,40 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/controls/HintWindow.h"
+
+#include "toolkit/base/AccessibleFactory.h"
 #include "toolkit/base/DesignFonts.h"
-
-
 #include "toolkit/look/TbsSkinData.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPainter>
-
-namespace {
-
-// Screen readers should hear a hint as a tool tip, not as an anonymous window.
-QAccessibleInterface *hintAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("HintWindow") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::ToolTip);
-    return nullptr;
-}
-
-void installAccessibleFactoryOnce()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(hintAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
-} // namespace
 
 HintWindow::HintWindow(QWidget *parent)
     : QWidget(parent, Qt::ToolTip | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
 {
-    installAccessibleFactoryOnce();
+    // Screen readers should hear a hint as a tool tip, not as an anonymous
+    // window.
+    setAccessibleRole(this, QAccessible::ToolTip);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/controls/TImage.h"
 
+#include "toolkit/base/AccessibleFactory.h"
 #include "toolkit/controls/TImageAccessible.h"
 
 #include <QKeyEvent>
@@ -36,7 +37,7 @@ TImage::TImage(QWidget *parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
-    TImageAccessible::install();
+    installAccessibleFor<TImage, TImageAccessible>();
 }
 
 void TImage::setPicture(const Picture &picture)

@@ -29,7 +29,6 @@ public:
     void setStretch(bool stretch);
     bool stretch() const { return m_stretch; }
     void setTransparent(bool transparent);
-    bool isTransparent() const { return m_transparent; }
     void setAutoSize(bool autoSize);
     bool autoSize() const { return m_autoSize; }
 

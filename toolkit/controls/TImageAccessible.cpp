@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/controls/TImageAccessible.h"
 
+#include "toolkit/base/QueuedPress.h"
 #include "toolkit/controls/TImage.h"
 
 #include <QKeySequence>
@@ -37,8 +38,6 @@ QStringList TImageAccessible::actionNames() const
     return names;
 }
 
-// Queued: the caller (a screen reader, over D-Bus) gets its answer before
-// whatever the click starts, such as a window opening or closing.
 void TImageAccessible::doAction(const QString &actionName)
 {
     if (actionName != pressAction()) {
@@ -48,7 +47,7 @@ void TImageAccessible::doAction(const QString &actionName)
     if (!canPress())
         return;
     TImage *area = image();
-    QMetaObject::invokeMethod(area, [area] { area->click(); }, Qt::QueuedConnection);
+    queuePress(area, [area] { area->click(); });
 }
 
 // The keys that click an area while it has the focus.
@@ -75,20 +74,4 @@ QSize TImageAccessible::imageSize() const
 QPoint TImageAccessible::imagePosition() const
 {
     return image()->mapToGlobal(QPoint(0, 0));
-}
-
-void TImageAccessible::install()
-{
-    // Qt keeps a factory once, however often it is installed.
-    QAccessible::installFactory(&TImageAccessible::create);
-}
-
-// Subclasses (the preview's zooming picture) are reached through this class
-// name, as the lookup walks up the class chain.
-QAccessibleInterface *TImageAccessible::create(const QString &className, QObject *object)
-{
-    if (className != QLatin1String(TImage::staticMetaObject.className()))
-        return nullptr;
-    auto *image = qobject_cast<TImage *>(object);
-    return image ? new TImageAccessible(image) : nullptr;
 }

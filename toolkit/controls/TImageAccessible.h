@@ -24,11 +24,7 @@ public:
     QSize imageSize() const override;
     QPoint imagePosition() const override;
 
-    // Registers the factory once; safe to call for every picture area.
-    static void install();
-
 private:
-    static QAccessibleInterface *create(const QString &className, QObject *object);
     TImage *image() const;
     bool canPress() const;
 };

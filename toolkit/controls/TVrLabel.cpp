@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/controls/TVrLabel.h"
 
+#include "toolkit/base/AccessibleFactory.h"
 #include "toolkit/controls/TVrLabelAccessible.h"
 
 #include <QAccessible>
@@ -38,7 +39,7 @@ TVrLabel::TVrLabel(QWidget *parent) : QWidget(parent)
 {
     // No WA_OpaquePaintEvent and no auto-fill: Qt paints the parent under
     // us, and the composed image is transparent outside the lettering.
-    TVrLabelAccessible::install();
+    installAccessibleFor<TVrLabel, TVrLabelAccessible>();
 }
 
 void TVrLabel::setText(const QString &text)

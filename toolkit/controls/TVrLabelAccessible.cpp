@@ -61,17 +61,3 @@ int TVrLabelAccessible::offsetAtPoint(const QPoint &point) const
     }
     return -1;
 }
-
-void TVrLabelAccessible::install()
-{
-    // Qt keeps a factory once, however often it is installed.
-    QAccessible::installFactory(&TVrLabelAccessible::create);
-}
-
-QAccessibleInterface *TVrLabelAccessible::create(const QString &className, QObject *object)
-{
-    if (className != QLatin1String(TVrLabel::staticMetaObject.className()))
-        return nullptr;
-    auto *label = qobject_cast<TVrLabel *>(object);
-    return label ? new TVrLabelAccessible(label) : nullptr;
-}

@@ -22,14 +22,10 @@ public:
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
 
-    // Registers the factory once; safe to call for every label.
-    static void install();
-
 protected:
     QString shownText() const override;
 
 private:
-    static QAccessibleInterface *create(const QString &className, QObject *object);
     TVrLabel *label() const;
     // Where the character at `offset` starts along the line, in the label's
     // coordinates.

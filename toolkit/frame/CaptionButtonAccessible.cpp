@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/frame/CaptionButtonAccessible.h"
 
+#include "toolkit/base/QueuedPress.h"
 #include "toolkit/frame/FrameWidget.h"
 
 #include <QKeySequence>
@@ -131,15 +132,13 @@ QStringList CaptionButtonAccessible::actionNames() const
     return {pressAction()};
 }
 
-// Queued: the caller (a screen reader, over D-Bus) gets its answer before the
-// window closes, the program ends or the menu opens.
 void CaptionButtonAccessible::doAction(const QString &actionName)
 {
     if (actionName != pressAction() || !m_frame || !m_frame->isVisible())
         return;
     FrameWidget *frame = m_frame;
     const SkinLook::CaptionButton button = m_button;
-    QMetaObject::invokeMethod(frame, [frame, button] { frame->clickButton(button); }, Qt::QueuedConnection);
+    queuePress(frame, [frame, button] { frame->clickButton(button); });
 }
 
 // The window's own key for closing (WindowCloseKey).

@@ -11,7 +11,7 @@ class FrameWidget;
 // One caption button as assistive tools see it: a push button named for what
 // it does, where the frame paints it, whose press action does what a click
 // on it does. The frame draws the buttons itself, so no widget stands behind
-// this; the frame's interface (FrameAccessible) makes and owns it.
+// this; the frame's interface (FrameWidgetAccessible) makes and owns it.
 class CaptionButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:

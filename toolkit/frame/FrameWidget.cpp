@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/frame/FrameWidget.h"
 
+#include "toolkit/base/AccessibleFactory.h"
 #include "toolkit/base/DesignFonts.h"
 #include "toolkit/base/Fonts.h"
-
-#include "toolkit/frame/FrameAccessible.h"
+#include "toolkit/frame/FrameWidgetAccessible.h"
 #include "toolkit/look/TbsSkinData.h"
 
 #include <QApplication>
@@ -16,7 +16,6 @@
 #include <utility>
 
 namespace {
-
 
 Qt::CursorShape cursorFor(Qt::Edges edges)
 {
@@ -33,13 +32,6 @@ Qt::CursorShape cursorFor(Qt::Edges edges)
         return Qt::SizeVerCursor;
     return Qt::ArrowCursor;
 }
-
-class RefusingWindowSystem : public FrameWidget::WindowSystem
-{
-public:
-    bool startMove(QWindow *) override { return false; }
-    bool startResize(QWindow *, Qt::Edges) override { return false; }
-};
 
 } // namespace
 
@@ -59,19 +51,13 @@ std::shared_ptr<FrameWidget::WindowSystem> FrameWidget::platformWindowSystem()
     return platform;
 }
 
-std::shared_ptr<FrameWidget::WindowSystem> FrameWidget::manualWindowSystem()
-{
-    static const auto manual = std::make_shared<RefusingWindowSystem>();
-    return manual;
-}
-
 FrameWidget::FrameWidget(QWidget *form)
     : QWidget(form)
 {
     setObjectName(QStringLiteral("frame"));
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true); // resize cursors and hot buttons follow the pointer
-    FrameAccessible::install();
+    installAccessibleFor<FrameWidget, FrameWidgetAccessible>();
 }
 
 void FrameWidget::setWindowSystem(std::shared_ptr<WindowSystem> windowSystem)
@@ -107,7 +93,7 @@ void FrameWidget::setRolledUp(bool rolledUp)
     if (m_rolledUp == rolledUp)
         return;
     m_rolledUp = rolledUp;
-    FrameAccessible::buttonRenamed(this, Button::RollUp);
+    FrameWidgetAccessible::buttonRenamed(this, Button::RollUp);
 }
 
 void FrameWidget::clickButton(SkinLook::CaptionButton button)

@@ -37,10 +37,6 @@ public:
     };
     // Asks the platform, through QWindow.
     static std::shared_ptr<WindowSystem> platformWindowSystem();
-    // Refuses every call, so the frame always moves and resizes by hand. For
-    // driving the frame with synthetic events under a window manager, which
-    // accepts a system move for them and then moves nothing.
-    static std::shared_ptr<WindowSystem> manualWindowSystem();
 
     explicit FrameWidget(QWidget *form);
 

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/frame/SystemMenu.h"
 
-#include "toolkit/frame/SystemMenuStyle.h"
+#include "toolkit/look/SkinMenuStyle.h"
 
 SystemMenu::SystemMenu(QWidget *parent)
     : QMenu(parent)
 {
     setObjectName(QStringLiteral("systemMenu"));
-    auto *style = new SystemMenuStyle(this);
+    auto *style = new SkinMenuStyle(this);
     setStyle(style);
 }
 
 void SystemMenu::setSkinData(TbsSkinData *skinData)
 {
-    if (auto *menuStyle = qobject_cast<SystemMenuStyle *>(style()))
+    if (auto *menuStyle = qobject_cast<SkinMenuStyle *>(style()))
         menuStyle->setSkinData(skinData);
 }
 

@@ -63,8 +63,6 @@ std::unique_ptr<SkinLook> SkinLook::fromFolder(const QString &root)
 QColor SkinLook::faceColor() const { return d->face; }
 QColor SkinLook::windowTextColor() const { return d->windowText; }
 QColor SkinLook::highlightColor() const { return d->highlight; }
-QColor SkinLook::highlightTextColor() const { return d->highlightText; }
-QColor SkinLook::disabledTextColor() const { return d->disabledText; }
 
 std::optional<QFont> SkinLook::captionFont() const { return d->captionFont; }
 

@@ -47,8 +47,6 @@ public:
     QColor faceColor() const;        // window and panel face
     QColor windowTextColor() const;
     QColor highlightColor() const;   // selected list row
-    QColor highlightTextColor() const;
-    QColor disabledTextColor() const;
 
     // The caption's font, drawn light on the look's dark caption bar; empty
     // when the look gives none (the frame then draws a plain title). The

@@ -23,9 +23,6 @@ public:
     SkinPicture(QImage sheet, QMargins margins, QHash<QString, QRect> frames);
 
     bool isNull() const { return m_sheet.isNull(); }
-    bool hasFrame(const QString &frame) const { return m_frames.contains(frame); }
-    QSize frameSize(const QString &frame) const { return m_frames.value(frame).size(); }
-    QStringList frameNames() const { return m_frames.keys(); }
 
     // Draws `frame` (or nothing if this picture lacks it) over `target`.
     void draw(QPainter &painter, const QRect &target, const QString &frame) const;

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/selector/TbsSkinComboBox.h"
 
+#include "toolkit/base/AccessibleFactory.h"
 #include "toolkit/base/DesignFonts.h"
 #include "toolkit/base/Fonts.h"
-
 #include "toolkit/look/SkinLook.h"
 #include "toolkit/look/TbsSkinData.h"
-#include "toolkit/selector/SelectorAccessible.h"
 #include "toolkit/selector/SelectorItemDelegate.h"
 #include "toolkit/selector/SelectorKeys.h"
 #include "toolkit/selector/SelectorPopupList.h"
 #include "toolkit/selector/SelectorPopupStyle.h"
+#include "toolkit/selector/TbsSkinComboBoxAccessible.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -21,8 +21,6 @@
 using namespace SelectorKeys;
 
 namespace {
-
-constexpr int WheelNotch = 120; // angleDelta of one wheel notch
 
 // The look gives no selector font: the line face sized by its cell height,
 // so the rows match the classic line whatever the metrics.
@@ -54,7 +52,7 @@ TbsSkinComboBox::TbsSkinComboBox(QWidget *parent) : QComboBox(parent)
 
     m_popupList = new SelectorPopupList(this, m_search);
 
-    SelectorAccessible::install();
+    installAccessibleFor<TbsSkinComboBox, TbsSkinComboBoxAccessible>();
     connect(this, &QComboBox::currentIndexChanged, this, &TbsSkinComboBox::onIndexChanged);
     applyLook();
 }
@@ -231,25 +229,16 @@ void TbsSkinComboBox::wheelEvent(QWheelEvent *event)
         event->ignore();
         return;
     }
-    const int delta = event->angleDelta().y();
-    if ((delta > 0 && m_wheelRemainder < 0) || (delta < 0 && m_wheelRemainder > 0))
-        m_wheelRemainder = 0; // turned the other way: start a new notch
-    m_wheelRemainder += delta;
-    // Forward (away from the user) goes up the list.
-    while (m_wheelRemainder >= WheelNotch) {
-        m_wheelRemainder -= WheelNotch;
-        step(-1);
-    }
-    while (m_wheelRemainder <= -WheelNotch) {
-        m_wheelRemainder += WheelNotch;
-        step(1);
-    }
+    // Away from the user goes up the list, a row a notch.
+    const int notches = m_wheelSteps.add(event->angleDelta().y());
+    for (int i = 0; i < qAbs(notches); ++i)
+        step(notches > 0 ? -1 : 1);
     event->accept();
 }
 
 void TbsSkinComboBox::focusOutEvent(QFocusEvent *event)
 {
-    m_wheelRemainder = 0;
+    m_wheelSteps.reset();
     QComboBox::focusOutEvent(event);
 }
 

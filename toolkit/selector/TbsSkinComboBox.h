@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "toolkit/base/WheelSteps.h"
 #include "toolkit/selector/SelectorTypedSearch.h"
 
 #include <QComboBox>
 #include <QPointer>
-
 
 class SelectorPopupList;
 class SkinLook;
@@ -25,8 +25,8 @@ class TbsSkinData;
 // The open list lies below the box (above it when the work area has no room),
 // as wide as the box, 8 rows of the look's item height.
 // Assistive tools hear the chosen row as the selector's accessible name and
-// read text() as its value (SelectorAccessible); the name the owner sets is
-// heard while nothing is chosen.
+// read text() as its value (TbsSkinComboBoxAccessible); the name the owner
+// sets is heard while nothing is chosen.
 class TbsSkinComboBox : public QComboBox
 {
     Q_OBJECT
@@ -88,5 +88,5 @@ private:
     QString m_announcedText; // what readers last heard the box show
     SelectorTypedSearch m_search; // shared by the box and its open list
     SelectorPopupList *m_popupList = nullptr;
-    int m_wheelRemainder = 0;
+    WheelSteps m_wheelSteps;
 };

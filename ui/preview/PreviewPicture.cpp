@@ -46,7 +46,8 @@ void PreviewPicture::setZoom(double zoom)
         return;
     m_zoom = zoom;
     // Zoomed, the picture covers its area, so the panel under it need not be
-    // drawn first; at the natural size everything draws as before.
+    // drawn first; at the natural size the panel is drawn under it, as under
+    // any widget.
     const QImage &image = picture().image();
     setAttribute(Qt::WA_OpaquePaintEvent, zoom != PreviewZoom::Natural && !image.isNull() && !image.hasAlphaChannel());
     if (!picture().isNull())

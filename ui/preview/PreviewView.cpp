@@ -46,7 +46,7 @@ void PreviewView::fitCanvasToPicture()
 
 void PreviewView::restart()
 {
-    m_wheelTurned = 0;
+    m_wheelNotches.reset();
     m_pinchGrown = 1;
 }
 
@@ -127,9 +127,7 @@ bool PreviewView::zoomByWheelOrPinch(QWidget *watched, QEvent *event)
         const auto *wheel = static_cast<QWheelEvent *>(event);
         if (!(wheel->modifiers() & Qt::ControlModifier))
             return false;
-        m_wheelTurned += wheel->angleDelta().y();
-        steps = m_wheelTurned / QWheelEvent::DefaultDeltasPerStep;
-        m_wheelTurned -= steps * QWheelEvent::DefaultDeltasPerStep;
+        steps = m_wheelNotches.add(wheel->angleDelta().y());
         pos = wheel->position();
     } else if (event->type() == QEvent::NativeGesture) {
         const auto *gesture = static_cast<QNativeGestureEvent *>(event);

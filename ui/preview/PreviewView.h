@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QScrollArea>
 
+#include "toolkit/base/WheelSteps.h"
+
 class PreviewPicture;
 class QKeyEvent;
 
@@ -65,6 +67,6 @@ private:
     QPointer<PreviewPicture> m_picture;
     QPointer<QWidget> m_pressedBackground;
     // Wheel turns and pinch growth not yet taken as a step.
-    int m_wheelTurned = 0;
+    WheelSteps m_wheelNotches;
     double m_pinchGrown = 1;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/frame/SystemMenuStyle.h"
+#include "toolkit/look/SkinMenuStyle.h"
 
 #include "toolkit/look/TbsSkinData.h"
 
@@ -23,22 +23,22 @@ QString withoutMnemonic(const QString &text)
 
 } // namespace
 
-SystemMenuStyle::SystemMenuStyle(QObject *parent)
+SkinMenuStyle::SkinMenuStyle(QObject *parent)
 {
     setParent(parent);
 }
 
-void SystemMenuStyle::setSkinData(TbsSkinData *skinData)
+void SkinMenuStyle::setSkinData(TbsSkinData *skinData)
 {
     m_skinData = skinData;
 }
 
-const SkinLook &SystemMenuStyle::look() const
+const SkinLook &SkinMenuStyle::look() const
 {
     return TbsSkinData::lookOf(m_skinData);
 }
 
-void SystemMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+void SkinMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                     QPainter *painter, const QWidget *widget) const
 {
     switch (element) {
@@ -52,7 +52,7 @@ void SystemMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
     }
 }
 
-void SystemMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
+void SkinMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
                                   QPainter *painter, const QWidget *widget) const
 {
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
@@ -75,7 +75,7 @@ void SystemMenuStyle::drawControl(ControlElement element, const QStyleOption *op
     painter->restore();
 }
 
-int SystemMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+int SkinMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                                  const QWidget *widget) const
 {
     if (metric == PM_MenuPanelWidth)

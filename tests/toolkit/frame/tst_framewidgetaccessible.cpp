@@ -76,7 +76,7 @@ struct Framed
 
 } // namespace
 
-class TestFrameAccessible : public QObject
+class TestFrameWidgetAccessible : public QObject
 {
     Q_OBJECT
 
@@ -225,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrameAccessible)
-#include "tst_frameaccessible.moc"
+QTEST_MAIN(TestFrameWidgetAccessible)
+#include "tst_framewidgetaccessible.moc"

@@ -13,13 +13,13 @@ class FrameWidget;
 // as children of their own (CaptionButtonAccessible), ahead of any child
 // widget. They are made once and registered, so a reader keeps finding the
 // same objects, and go with this interface when the frame goes.
-class FrameAccessible : public QAccessibleWidget
+class FrameWidgetAccessible : public QAccessibleWidget
 {
 public:
-    explicit FrameAccessible(FrameWidget *frame);
-    ~FrameAccessible() override;
-    FrameAccessible(const FrameAccessible &) = delete;
-    FrameAccessible &operator=(const FrameAccessible &) = delete;
+    explicit FrameWidgetAccessible(FrameWidget *frame);
+    ~FrameWidgetAccessible() override;
+    FrameWidgetAccessible(const FrameWidgetAccessible &) = delete;
+    FrameWidgetAccessible &operator=(const FrameWidgetAccessible &) = delete;
 
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
@@ -30,11 +30,7 @@ public:
     // changed (roll up, roll down).
     static void buttonRenamed(FrameWidget *frame, SkinLook::CaptionButton button);
 
-    // Registers the factory once; safe to call for every frame.
-    static void install();
-
 private:
-    static QAccessibleInterface *create(const QString &className, QObject *object);
     FrameWidget *frame() const;
 
     std::array<QAccessible::Id, 4> m_buttons{}; // in SkinLook::CaptionButton order

@@ -17,10 +17,10 @@ class TbsSkinComboBox;
 //   given while nothing is chosen;
 // - its one child is its list, whose items are the rows;
 // - "show menu" and "press" open the list, or close it while it is open.
-class SelectorAccessible : public QAccessibleWidget, public ReadOnlyTextInterface
+class TbsSkinComboBoxAccessible : public QAccessibleWidget, public ReadOnlyTextInterface
 {
 public:
-    explicit SelectorAccessible(TbsSkinComboBox *box);
+    explicit TbsSkinComboBoxAccessible(TbsSkinComboBox *box);
 
     void *interface_cast(QAccessible::InterfaceType t) override;
     QString text(QAccessible::Text t) const override;
@@ -39,14 +39,10 @@ public:
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
 
-    // Registers the factory once; safe to call for every selector.
-    static void install();
-
 protected:
     QString shownText() const override;
 
 private:
-    static QAccessibleInterface *create(const QString &className, QObject *object);
     TbsSkinComboBox *box() const;
     bool opensList(const QString &actionName) const;
 };

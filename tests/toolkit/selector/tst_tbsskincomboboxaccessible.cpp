@@ -46,7 +46,7 @@ struct Stage
 
 } // namespace
 
-class TestSelectorAccessible : public QObject
+class TestTbsSkinComboBoxAccessible : public QObject
 {
     Q_OBJECT
 
@@ -166,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSelectorAccessible)
-#include "tst_selectoraccessible.moc"
+QTEST_MAIN(TestTbsSkinComboBoxAccessible)
+#include "tst_tbsskincomboboxaccessible.moc"

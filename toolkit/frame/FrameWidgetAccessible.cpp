@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/frame/FrameAccessible.h"
+#include "toolkit/frame/FrameWidgetAccessible.h"
 
 #include "toolkit/frame/CaptionButtonAccessible.h"
 #include "toolkit/frame/FrameWidget.h"
@@ -12,7 +12,7 @@ constexpr std::array<Button, 4> Buttons{Button::SystemMenu, Button::RollUp, Butt
 
 } // namespace
 
-FrameAccessible::FrameAccessible(FrameWidget *frame)
+FrameWidgetAccessible::FrameWidgetAccessible(FrameWidget *frame)
     : QAccessibleWidget(frame, QAccessible::Client)
 {
     for (Button button : Buttons)
@@ -20,23 +20,23 @@ FrameAccessible::FrameAccessible(FrameWidget *frame)
             QAccessible::registerAccessibleInterface(new CaptionButtonAccessible(frame, button));
 }
 
-FrameAccessible::~FrameAccessible()
+FrameWidgetAccessible::~FrameWidgetAccessible()
 {
     for (QAccessible::Id id : m_buttons)
         QAccessible::deleteAccessibleInterface(id);
 }
 
-FrameWidget *FrameAccessible::frame() const
+FrameWidget *FrameWidgetAccessible::frame() const
 {
     return static_cast<FrameWidget *>(widget());
 }
 
-int FrameAccessible::childCount() const
+int FrameWidgetAccessible::childCount() const
 {
     return int(m_buttons.size()) + QAccessibleWidget::childCount();
 }
 
-QAccessibleInterface *FrameAccessible::child(int index) const
+QAccessibleInterface *FrameWidgetAccessible::child(int index) const
 {
     if (index < 0)
         return nullptr;
@@ -45,7 +45,7 @@ QAccessibleInterface *FrameAccessible::child(int index) const
     return QAccessibleWidget::child(index - int(m_buttons.size()));
 }
 
-int FrameAccessible::indexOfChild(const QAccessibleInterface *child) const
+int FrameWidgetAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     if (!child)
         return -1;
@@ -57,7 +57,7 @@ int FrameAccessible::indexOfChild(const QAccessibleInterface *child) const
     return widgetIndex < 0 ? -1 : int(m_buttons.size()) + widgetIndex;
 }
 
-QAccessibleInterface *FrameAccessible::childAt(int x, int y) const
+QAccessibleInterface *FrameWidgetAccessible::childAt(int x, int y) const
 {
     for (QAccessible::Id id : m_buttons) {
         QAccessibleInterface *button = QAccessible::accessibleInterface(id);
@@ -67,11 +67,11 @@ QAccessibleInterface *FrameAccessible::childAt(int x, int y) const
     return QAccessibleWidget::childAt(x, y);
 }
 
-void FrameAccessible::buttonRenamed(FrameWidget *frame, Button button)
+void FrameWidgetAccessible::buttonRenamed(FrameWidget *frame, Button button)
 {
     if (!QAccessible::isActive())
         return;
-    const auto *frameInterface = dynamic_cast<FrameAccessible *>(QAccessible::queryAccessibleInterface(frame));
+    const auto *frameInterface = dynamic_cast<FrameWidgetAccessible *>(QAccessible::queryAccessibleInterface(frame));
     if (!frameInterface)
         return;
     QAccessibleInterface *buttonInterface =
@@ -80,18 +80,4 @@ void FrameAccessible::buttonRenamed(FrameWidget *frame, Button button)
         return;
     QAccessibleEvent event(buttonInterface, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
-}
-
-void FrameAccessible::install()
-{
-    // Qt keeps a factory once, however often it is installed.
-    QAccessible::installFactory(&FrameAccessible::create);
-}
-
-QAccessibleInterface *FrameAccessible::create(const QString &className, QObject *object)
-{
-    if (className != QLatin1String(FrameWidget::staticMetaObject.className()))
-        return nullptr;
-    auto *frame = qobject_cast<FrameWidget *>(object);
-    return frame ? new FrameAccessible(frame) : nullptr;
 }

@@ -7,13 +7,14 @@
 class SkinLook;
 class TbsSkinData;
 
-// Draws a menu's panel, items and separators with the look; sizes and
-// behaviour stay those of the application's style.
-class SystemMenuStyle : public QProxyStyle
+// Draws a menu's panel, items and separators with the look (the frame's
+// system menu, a window's context menu); sizes and behaviour stay those of
+// the application's style.
+class SkinMenuStyle : public QProxyStyle
 {
     Q_OBJECT
 public:
-    explicit SystemMenuStyle(QObject *parent);
+    explicit SkinMenuStyle(QObject *parent);
 
     void setSkinData(TbsSkinData *skinData);
 
