@@ -12,8 +12,8 @@ class QWidget;
 //   Interface>(), from Widget's constructor;
 // - a widget that needs only another role than its class implies (a window
 //   that is a dialog, a hint that is a tool tip): setAccessibleRole().
-// Either must run before anything asks for the widget's interface, which Qt
-// makes once and keeps.
+// Either must run ahead of the first request for the widget's interface,
+// which Qt makes once and keeps.
 
 namespace AccessibleFactoryDetail {
 

@@ -8,7 +8,7 @@ int WheelSteps::add(int angleDelta)
     if ((angleDelta > 0 && m_leftOver < 0) || (angleDelta < 0 && m_leftOver > 0))
         m_leftOver = 0;
     m_leftOver += angleDelta;
-    // Division truncates towards zero, so a part notch stays behind either way.
+    // Division truncates towards zero: a partial notch stays, either way.
     const int steps = m_leftOver / QWheelEvent::DefaultDeltasPerStep;
     m_leftOver -= steps * QWheelEvent::DefaultDeltasPerStep;
     return steps;

@@ -18,15 +18,15 @@ private slots:
         QTest::newRow("a notch away") << QList<int>{Notch} << QList<int>{1};
         QTest::newRow("a notch towards") << QList<int>{-Notch} << QList<int>{-1};
         QTest::newRow("two notches in one event") << QList<int>{2 * Notch} << QList<int>{2};
-        QTest::newRow("parts add up") << QList<int>{40, 40, 40, 40} << QList<int>{0, 0, 1, 0};
-        QTest::newRow("parts add up towards") << QList<int>{-60, -60, -60} << QList<int>{0, -1, 0};
+        QTest::newRow("fractions add up") << QList<int>{40, 40, 40, 40} << QList<int>{0, 0, 1, 0};
+        QTest::newRow("fractions add up towards") << QList<int>{-60, -60, -60} << QList<int>{0, -1, 0};
         QTest::newRow("the rest carries over")
             << QList<int>{Notch + 60, 60} << QList<int>{1, 1};
-        QTest::newRow("turning back drops the part notch")
+        QTest::newRow("turning back drops the partial notch")
             << QList<int>{100, -Notch} << QList<int>{0, -1};
         QTest::newRow("turning back after a step drops its rest")
             << QList<int>{Notch + 100, -100, 100} << QList<int>{1, 0, 0};
-        QTest::newRow("no movement keeps the part notch") << QList<int>{100, 0, 20} << QList<int>{0, 0, 1};
+        QTest::newRow("no movement keeps the partial notch") << QList<int>{100, 0, 20} << QList<int>{0, 0, 1};
     }
 
     void deltasGiveWholeNotches()
