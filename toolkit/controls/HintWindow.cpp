@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/controls/HintWindow.h"
 #include "toolkit/base/DesignFonts.h"
+#include "toolkit/base/InstalledFamily.h"
 
 
 #include "toolkit/look/TbsSkinData.h"
@@ -59,7 +60,7 @@ void HintWindow::setText(const QString &text)
 
 QFont HintWindow::hintFont() const
 {
-    return QFont(DesignFonts::DialogFamily, DesignFonts::DialogPoints);
+    return QFont(installedFamily(DesignFonts::DialogFamily), DesignFonts::DialogPoints);
 }
 
 QSize HintWindow::sizeHint() const
