@@ -12,10 +12,11 @@
 #     preview anchor). Medians with the quartiles.
 #   Each run is done twice: with no session bus reachable, and under a
 #     session bus of its own (dbus-run-session), as on a user's desktop.
-#   Start-up is timed with two font sets: a desktop's (the system's fonts,
-#     with Noto and its CJK faces installed: QUORVIK_BENCH_FONT_PACKAGES),
-#     and a few fonts (a font configuration naming only the DejaVu and
-#     Liberation folders), so a cost that grows with the installed faces shows.
+#   Every program runs with a few fonts (a font configuration naming only
+#     the DejaVu and Liberation folders). Start-up is timed once more with a
+#     desktop's fonts (the system's, with Noto and its CJK and emoji faces
+#     installed: QUORVIK_BENCH_FONT_PACKAGES), so a cost that grows with the
+#     installed faces shows.
 #   decode: our decoder (Google Benchmark) and tjbench, file by file, ROUNDS times
 #   memory: peak RSS (VmHWM) of the viewer and of the bare window
 #   zoom and pan: one step of the preview at 400 % on C65, key or pointer to
@@ -69,7 +70,7 @@ work=$(mktemp -d)
 at_exit 'rm -rf "$work"'
 
 # The few fonts: the build's font packages alone, with the system's rules and
-# its caches of those folders.
+# its caches of those folders. The desktop's are the system's own.
 FEW_FONTS=$work/few-fonts.conf
 cat >"$FEW_FONTS" <<'EOF'
 <?xml version="1.0"?>
@@ -126,25 +127,32 @@ in_session() {
     bus) dbus-run-session -- "$@" 2>/dev/null ;;
   esac
 }
+# with_fonts PROGRAM COMMAND...: the desktop's fonts for the desktop- programs,
+# the few fonts for the others.
+with_fonts() {
+  case $1 in
+    desktop-*) shift; "$@" ;;
+    *) shift; FONTCONFIG_FILE=$FEW_FONTS "$@" ;;
+  esac
+}
 probe() {
   local session=$1 program=$2
   case $program in
-    bare) in_session "$session" ./build-bench/bench/xprobe bare ./build-bench/bench/bare_window ;;
-    # Start-up alone, with the few fonts.
-    few-bare) FONTCONFIG_FILE=$FEW_FONTS in_session "$session" \
+    bare | desktop-bare) with_fonts "$program" in_session "$session" \
       ./build-bench/bench/xprobe bare ./build-bench/bench/bare_window ;;
-    few-app) FONTCONFIG_FILE=$FEW_FONTS in_session "$session" \
+    # Start-up alone.
+    desktop-app) with_fonts "$program" in_session "$session" \
       ./build-bench/bench/xprobe bare ./build-bench/quorvik ;;
     pics | app)
       local binary=./build-bench/quorvik
       [ "$program" = pics ] && binary=./build-bench/bench/bare_pictures
-      in_session "$session" ./build-bench/bench/xprobe app "$binary" "$KEYS" "$LARGEST_KEY" \
-        "${CLICK[@]}" ;;
+      with_fonts "$program" in_session "$session" ./build-bench/bench/xprobe app "$binary" \
+        "$KEYS" "$LARGEST_KEY" "${CLICK[@]}" ;;
   esac | sed "s/^/$session $program /" || true # a run that fails leaves its figures out
 }
 echo "Start-up, switches and preview under Xvfb $DISPLAY, $RUNS runs of each program," \
   "without and with a session bus ..." >&2
-programs=(bare pics app few-bare few-app)
+programs=(bare pics app desktop-bare desktop-app)
 for run in $(seq "$RUNS"); do
   # Every order of the programs and of the two settings comes round in turn,
   # so a slow spell of the machine does not fall on one of them only.
@@ -218,8 +226,8 @@ startup_rows() {
 
 session_table() {
   local session=$1 m m1 m3 a a1 a3 r
-  startup_rows "$session" "desktop fonts" ""
-  startup_rows "$session" "few fonts" few-
+  startup_rows "$session" "few fonts" ""
+  startup_rows "$session" "desktop fonts" desktop-
 
   for i in "${!KEY_NAMES[@]}"; do
     # The i-th switch of each run is this entry's first choosing.
@@ -257,12 +265,17 @@ session_table() {
     row "peak RSS MB after ${stage%:*} (bare window)" "$(to_mb "$m")" "$(to_mb "$m1")" "$(to_mb "$m3")" \
       "$(to_mb "$a")" "$(to_mb "$a1")" "$(to_mb "$a3")" "$r" "<=${limit}x" "$(at_most "$r" "$limit")"
   done
+  # Qt's font database grows with the installed faces, in both programs alike.
+  read -r a a1 a3 <<<"$(stats "$session desktop-bare rss-startup" "$work/screen")"
+  read -r m m1 m3 <<<"$(stats "$session desktop-app rss-startup" "$work/screen")"
+  info_row "peak RSS MB, desktop fonts (bare window)" "$(to_mb "$m")" "$(to_mb "$m1")" "$(to_mb "$m3")" \
+    "$(to_mb "$a")" "$(to_mb "$a1")" "$(to_mb "$a3")" "$(ratio "$m" "$a")"
 }
 
 met=0
 total=0
 echo
-echo "Fonts: desktop fonts are the system's $DESKTOP_FACES faces, few fonts $FEW_FACES (DejaVu and Liberation)."
+echo "Fonts: a few are $FEW_FACES faces (DejaVu and Liberation), a desktop's the system's $DESKTOP_FACES."
 for session in "${SESSIONS[@]}"; do
   echo
   case $session in
