@@ -12,6 +12,11 @@
 #     preview anchor). Medians with the quartiles.
 #   Each run is done twice: with no session bus reachable, and under a
 #     session bus of its own (dbus-run-session), as on a user's desktop.
+#   Every program runs with a few fonts (a font configuration naming only
+#     the DejaVu and Liberation folders). Start-up is timed once more with a
+#     desktop's fonts (the system's, with Noto and its CJK and emoji faces
+#     installed: QUORVIK_BENCH_FONT_PACKAGES), so a cost that grows with the
+#     installed faces shows.
 #   decode: our decoder (Google Benchmark) and tjbench, file by file, ROUNDS times
 #   memory: peak RSS (VmHWM) of the viewer and of the bare window
 #   zoom and pan: one step of the preview at 400 % on C65, key or pointer to
@@ -56,13 +61,30 @@ ZOOM_STEPS=("zoom-step-400|zoom step at 400 %, key" "pan-key-400|pan step at 400
   "pan-drag-400|pan step at 400 %, drag")
 
 ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" libbenchmark-dev libjpeg-turbo-progs \
-  xvfb libx11-dev libxext-dev libxtst-dev libxdamage-dev dbus
+  xvfb libx11-dev libxext-dev libxtst-dev libxdamage-dev dbus "${QUORVIK_BENCH_FONT_PACKAGES[@]}"
 build_tree --quiet build-bench -DCMAKE_BUILD_TYPE=Release -DQUORVIK_BUILD_TESTS=OFF \
   -DQUORVIK_BUILD_TOOLS=OFF -DQUORVIK_BUILD_BENCH=ON \
   quorvik bench_pictures bare_window bare_pictures xprobe preview_zoom
 
 work=$(mktemp -d)
 at_exit 'rm -rf "$work"'
+
+# The few fonts: the build's font packages alone, with the system's rules and
+# its caches of those folders. The desktop's are the system's own.
+FEW_FONTS=$work/few-fonts.conf
+cat >"$FEW_FONTS" <<'EOF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <dir>/usr/share/fonts/truetype/liberation</dir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+</fontconfig>
+EOF
+DESKTOP_FACES=$(fc-list | wc -l)
+FEW_FACES=$(FONTCONFIG_FILE=$FEW_FONTS fc-list | wc -l)
 
 # --- in-process figures, each JPEG alternating with tjbench -----------------
 bench_pictures() {
@@ -105,27 +127,39 @@ in_session() {
     bus) dbus-run-session -- "$@" 2>/dev/null ;;
   esac
 }
+# with_fonts PROGRAM COMMAND...: the desktop's fonts for the desktop- programs,
+# the few fonts for the others.
+with_fonts() {
+  case $1 in
+    desktop-*) shift; "$@" ;;
+    *) shift; FONTCONFIG_FILE=$FEW_FONTS "$@" ;;
+  esac
+}
 probe() {
   local session=$1 program=$2
   case $program in
-    bare) in_session "$session" ./build-bench/bench/xprobe bare ./build-bench/bench/bare_window ;;
+    bare | desktop-bare) with_fonts "$program" in_session "$session" \
+      ./build-bench/bench/xprobe bare ./build-bench/bench/bare_window ;;
+    # Start-up alone.
+    desktop-app) with_fonts "$program" in_session "$session" \
+      ./build-bench/bench/xprobe bare ./build-bench/quorvik ;;
     pics | app)
       local binary=./build-bench/quorvik
       [ "$program" = pics ] && binary=./build-bench/bench/bare_pictures
-      in_session "$session" ./build-bench/bench/xprobe app "$binary" "$KEYS" "$LARGEST_KEY" \
-        "${CLICK[@]}" ;;
+      with_fonts "$program" in_session "$session" ./build-bench/bench/xprobe app "$binary" \
+        "$KEYS" "$LARGEST_KEY" "${CLICK[@]}" ;;
   esac | sed "s/^/$session $program /" || true # a run that fails leaves its figures out
 }
 echo "Start-up, switches and preview under Xvfb $DISPLAY, $RUNS runs of each program," \
   "without and with a session bus ..." >&2
-programs=(bare pics app)
+programs=(bare pics app desktop-bare desktop-app)
 for run in $(seq "$RUNS"); do
   # Every order of the programs and of the two settings comes round in turn,
   # so a slow spell of the machine does not fall on one of them only.
   for s in 0 1; do
     session=${SESSIONS[$(((run + s) % 2))]}
-    for p in 0 1 2; do
-      probe "$session" "${programs[$(((run + p) % 3))]}"
+    for p in "${!programs[@]}"; do
+      probe "$session" "${programs[$(((run + p) % ${#programs[@]}))]}"
     done
   done >>"$work/screen"
 done
@@ -179,13 +213,21 @@ ratio_row() {
   row "$1" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" "<=${4}x" "$(at_most "$r" "$4")"
 }
 
+# startup_rows SESSION FONTS PREFIX: start-up against the bare window with
+# one font set, and the processor time behind it (steadier than the clock on
+# a busy machine).
+startup_rows() {
+  local m m1 m3 a a1 a3
+  ratio_row "start-up ms, $2 (bare window)" "$1 ${3}app startup" "$1 ${3}bare startup" "$STARTUP_LIMIT"
+  read -r m m1 m3 <<<"$(stats "$1 ${3}app cpu-startup" "$work/screen")"
+  read -r a a1 a3 <<<"$(stats "$1 ${3}bare cpu-startup" "$work/screen")"
+  info_row "start-up CPU ms, $2" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$(ratio "$m" "$a")"
+}
+
 session_table() {
   local session=$1 m m1 m3 a a1 a3 r
-  ratio_row "start-up ms (bare window)" "$session app startup" "$session bare startup" "$STARTUP_LIMIT"
-  # The processor time behind it: steadier than the clock on a busy machine.
-  read -r m m1 m3 <<<"$(stats "$session app cpu-startup" "$work/screen")"
-  read -r a a1 a3 <<<"$(stats "$session bare cpu-startup" "$work/screen")"
-  info_row "start-up CPU ms (bare window)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$(ratio "$m" "$a")"
+  startup_rows "$session" "few fonts" ""
+  startup_rows "$session" "desktop fonts" desktop-
 
   for i in "${!KEY_NAMES[@]}"; do
     # The i-th switch of each run is this entry's first choosing.
@@ -223,10 +265,17 @@ session_table() {
     row "peak RSS MB after ${stage%:*} (bare window)" "$(to_mb "$m")" "$(to_mb "$m1")" "$(to_mb "$m3")" \
       "$(to_mb "$a")" "$(to_mb "$a1")" "$(to_mb "$a3")" "$r" "<=${limit}x" "$(at_most "$r" "$limit")"
   done
+  # Qt's font database grows with the installed faces, in both programs alike.
+  read -r a a1 a3 <<<"$(stats "$session desktop-bare rss-startup" "$work/screen")"
+  read -r m m1 m3 <<<"$(stats "$session desktop-app rss-startup" "$work/screen")"
+  info_row "peak RSS MB, desktop fonts (bare window)" "$(to_mb "$m")" "$(to_mb "$m1")" "$(to_mb "$m3")" \
+    "$(to_mb "$a")" "$(to_mb "$a1")" "$(to_mb "$a3")" "$(ratio "$m" "$a")"
 }
 
 met=0
 total=0
+echo
+echo "Fonts: a few are $FEW_FACES faces (DejaVu and Liberation), a desktop's the system's $DESKTOP_FACES."
 for session in "${SESSIONS[@]}"; do
   echo
   case $session in

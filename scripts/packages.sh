@@ -33,6 +33,10 @@ QUORVIK_DESKTOP_PACKAGES=(mutter kwin-x11 kwin-wayland kwin-style-breeze xfwm4 d
 # python3) and driven by keys where AT-SPI cannot.
 QUORVIK_A11Y_PACKAGES=(xvfb openbox xdotool x11-utils procps dbus-daemon dbus-bin
   at-spi2-core python3-pyatspi)
+# The benchmark's desktop font set (bench.sh): what a GNOME or KDE desktop
+# installs, Noto with its CJK and emoji faces, some 2,500 faces in all.
+QUORVIK_BENCH_FONT_PACKAGES=(fontconfig fonts-noto fonts-noto-core fonts-noto-extra fonts-noto-ui-core
+  fonts-noto-ui-extra fonts-noto-mono fonts-noto-cjk fonts-noto-color-emoji fonts-hack)
 # The checks beyond the tests: valgrind (scripts/memcheck.sh) and clang's
 # libFuzzer (scripts/fuzz.sh, which test.sh runs too).
 QUORVIK_MEMCHECK_PACKAGES=(valgrind)

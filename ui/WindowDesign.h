@@ -2,6 +2,7 @@
 #pragma once
 
 #include "toolkit/base/DesignFonts.h"
+#include "toolkit/base/InstalledFamily.h"
 
 #include <QFont>
 #include <QPalette>
@@ -20,7 +21,7 @@ struct FontStyle
 inline QFont designFont(FontStyle style = {}, const QString &family = DesignFonts::DialogFamily,
                         int points = DesignFonts::DialogPoints)
 {
-    QFont font(family, points);
+    QFont font(installedFamily(family), points);
     font.setBold(style.bold);
     font.setUnderline(style.underline);
     return font;

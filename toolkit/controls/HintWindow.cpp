@@ -3,6 +3,7 @@
 
 #include "toolkit/base/AccessibleFactory.h"
 #include "toolkit/base/DesignFonts.h"
+#include "toolkit/base/InstalledFamily.h"
 #include "toolkit/look/TbsSkinData.h"
 
 #include <QFontMetrics>
@@ -38,7 +39,7 @@ void HintWindow::setText(const QString &text)
 
 QFont HintWindow::hintFont() const
 {
-    return QFont(DesignFonts::DialogFamily, DesignFonts::DialogPoints);
+    return QFont(installedFamily(DesignFonts::DialogFamily), DesignFonts::DialogPoints);
 }
 
 QSize HintWindow::sizeHint() const

@@ -3,6 +3,7 @@
 
 #include "toolkit/base/AccessibleFactory.h"
 #include "toolkit/base/DesignFonts.h"
+#include "toolkit/base/InstalledFamily.h"
 #include "toolkit/base/Fonts.h"
 #include "toolkit/frame/FrameWidgetAccessible.h"
 #include "toolkit/look/TbsSkinData.h"
@@ -111,7 +112,7 @@ QFont FrameWidget::captionFont() const
 QFont FrameWidget::fallbackCaptionFont()
 {
     static const QFont font = [] {
-        QFont caption(DesignFonts::LineFamily);
+        QFont caption(installedFamily(DesignFonts::LineFamily));
         caption.setBold(true);
         // The pixel size whose line height comes closest to the design's.
         caption.setPixelSize(pixelSizeForLineHeight(caption, DesignFonts::LinePixels,

@@ -2,6 +2,7 @@
 #include "toolkit/look/SkinLoader.h"
 
 #include "toolkit/base/Fonts.h"
+#include "toolkit/base/InstalledFamily.h"
 
 #include "toolkit/look/SkinDescription.h"
 #include "toolkit/look/SkinKeys.h"
@@ -85,7 +86,7 @@ std::optional<QFont> font(const SkinDescription &description, const QString &key
     const int cellHeight = parts.value(1).trimmed().toInt(&ok);
     if (parts.size() < 2 || !ok || cellHeight <= 0)
         return std::nullopt;
-    QFont font(parts.at(0).trimmed());
+    QFont font(installedFamily(parts.at(0).trimmed()));
     font.setBold(parts.value(2).trimmed() == BoldFont);
     font.setPixelSize(pixelSizeForLineHeight(font, cellHeight, std::max(1, cellHeight / 2), cellHeight,
                                              LineHeightFit::Closest));

@@ -3,6 +3,7 @@
 
 #include "toolkit/base/AccessibleFactory.h"
 #include "toolkit/base/DesignFonts.h"
+#include "toolkit/base/InstalledFamily.h"
 #include "toolkit/base/Fonts.h"
 #include "toolkit/look/SkinLook.h"
 #include "toolkit/look/TbsSkinData.h"
@@ -30,7 +31,7 @@ constexpr int LargestPixelSize = 30;
 QFont selectorFont()
 {
     static const QFont font = [] {
-        QFont rows(DesignFonts::LineFamily);
+        QFont rows(installedFamily(DesignFonts::LineFamily));
         rows.setPixelSize(pixelSizeForLineHeight(rows, DesignFonts::LinePixels, SmallestPixelSize,
                                                  LargestPixelSize, LineHeightFit::ExactElseShorter));
         return rows;

@@ -519,7 +519,8 @@ private slots:
         const QString text = QStringLiteral("[C65]  Click For Full Zoom !!");
         window.setText(text);
         const QFont font = window.hintFont();
-        QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+        // The dialog face, asked for by the installed family it is drawn with.
+        QCOMPARE(font.family(), QFontInfo(QFont(QStringLiteral("MS Sans Serif"), 8)).family());
         QCOMPARE(font.pointSize(), 8);
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
 

@@ -442,7 +442,8 @@ private slots:
     void fallbackFontIsArialWithAFourteenPixelCell()
     {
         Stage stage;
-        QCOMPARE(stage.box->font().family(), QString("Arial"));
+        // Arial, asked for by the installed family it is drawn with.
+        QCOMPARE(stage.box->font().family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
         QCOMPARE(QFontMetrics(stage.box->font()).height(), 14);
     }
 
