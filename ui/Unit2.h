@@ -16,8 +16,9 @@ class WindowPlacement;
 
 // The preview window: the main window's current test-point picture at its
 // natural size, in a window fitted to it, with the model in the caption.
-// The picture zooms inside the window and copies to the clipboard, by keys
-// and a context menu; each showing starts at natural size.
+// The picture zooms inside the window, fits it, fills the screen, copies to
+// the clipboard and prints, by keys and a context menu; each showing starts
+// at natural size in a window.
 class TForm2 : public QWidget
 {
     Q_OBJECT
@@ -49,10 +50,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void addCommands(TbsSkinData *skinData);
     void run(PreviewCommand command);
+    void setFullScreen(bool fullScreen);
     void fitToPicture();
     bool isBackgroundClick(QWidget *widget, QEvent *event);
 
