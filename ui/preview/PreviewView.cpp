@@ -29,6 +29,8 @@ PreviewView::PreviewView(QWidget *parent) : QScrollArea(parent)
     auto *canvas = new QWidget;
     canvas->setObjectName(QStringLiteral("canvas"));
     setWidget(canvas);
+    // A picture smaller than the view, zoomed out or fitted, sits in its middle.
+    setAlignment(Qt::AlignCenter);
     viewport()->setBackgroundRole(QPalette::Window);
     canvas->installEventFilter(this);
     viewport()->installEventFilter(this);
@@ -133,17 +135,15 @@ void PreviewView::setPresenting(bool presenting)
     if (presenting) {
         m_zoomBeforePresenting = before;
         m_fittedBeforePresenting = m_fitted;
-        placeHoldersAt(true);
+        holdPictureAlone(true);
         QPalette ground = viewport()->palette();
         ground.setColor(QPalette::Window, PresentingGround);
         viewport()->setPalette(ground);
-        setAlignment(Qt::AlignCenter);
         fitCanvasToPicture();
         fit();
     } else {
-        placeHoldersAt(false);
+        holdPictureAlone(false);
         viewport()->setPalette(QPalette());
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
         fitCanvasToPicture();
         if (m_fitted) {
             m_fitted = m_fittedBeforePresenting;
@@ -157,7 +157,7 @@ void PreviewView::setPresenting(bool presenting)
 // Alone, the picture and each control holding it sit at the top left of
 // what holds them, so the canvas is the picture; otherwise they go back to
 // their places.
-void PreviewView::placeHoldersAt(bool alone)
+void PreviewView::holdPictureAlone(bool alone)
 {
     if (!alone) {
         for (const Held &held : std::as_const(m_heldPlaces)) {

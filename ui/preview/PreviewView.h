@@ -12,14 +12,14 @@ class TbsSkinData;
 class ZoomIndicator;
 
 // The preview's picture in a scroll area with no frame, whose bars appear
-// only while what it holds reaches past the view. The picture sits on the
-// canvas (perhaps inside other controls there), and the canvas grows with
-// it. The view zooms the picture in steps (zoomIn(), Ctrl+wheel and a
-// touchpad's pinch about the pointer), lets the user drag it around, and
-// scrolls by the arrow, page, Home and End keys its window hands it. It fits
-// the whole picture in on request, shows each zoom for a moment, and
-// presents the picture alone on a dark ground while its window fills the
-// screen.
+// only while what it holds reaches past the view (and which holds it in its
+// middle while it is smaller). The picture sits on the canvas (perhaps
+// inside other controls there), and the canvas grows with it. The view
+// zooms the picture in steps (zoomIn(), Ctrl+wheel and a touchpad's pinch
+// about the pointer), lets the user drag it around, and scrolls by the
+// arrow, page, Home and End keys its window hands it. It fits the whole
+// picture in on request, shows each zoom for a moment, and presents the
+// picture alone on a dark ground while its window fills the screen.
 class PreviewView : public QScrollArea
 {
     Q_OBJECT
@@ -81,7 +81,7 @@ private:
     double fittedZoom() const;
     void fit();
     void applyZoom(double zoom, QPoint anchor);
-    void placeHoldersAt(bool alone);
+    void holdPictureAlone(bool alone);
 
     QPointer<PreviewPicture> m_picture;
     ZoomIndicator *m_indicator = nullptr;

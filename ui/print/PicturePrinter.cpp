@@ -58,16 +58,20 @@ bool PicturePrinter::print(QPrinter &printer) const
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    // The title's face sized for the printer, whose pixels are finer than
-    // the screen's.
-    const QFont font(titleFont(), &printer);
+    paintPage(painter, QRect(QPoint(), printer.pageLayout().paintRectPixels(printer.resolution()).size()));
+    return painter.end();
+}
+
+void PicturePrinter::paintPage(QPainter &painter, const QRect &page) const
+{
+    // The title's face sized for the device, whose pixels may be much finer
+    // than the screen's.
+    const QFont font(titleFont(), painter.device());
     painter.setFont(font);
-    const Layout layout = layOut(QRect(QPoint(), printer.pageLayout().paintRectPixels(printer.resolution()).size()),
-                                 m_picture.size(), QFontMetrics(font).height());
+    const Layout layout = layOut(page, m_picture.size(), QFontMetrics(font).height());
     painter.drawText(layout.title, Qt::AlignHCenter | Qt::AlignVCenter, m_title);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(layout.picture, m_picture);
-    return painter.end();
 }
 
 void PicturePrinter::printWithDialog(QWidget *parent) const

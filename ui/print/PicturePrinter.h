@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -33,6 +34,8 @@ public:
     void setUp(QPrinter &printer) const;
     // Prints the page; false when the printer could not start.
     bool print(QPrinter &printer) const;
+    // The page on any device, its printable part being `page`.
+    void paintPage(QPainter &painter, const QRect &page) const;
 
     // The system's print dialog over `parent`; the page prints once the user
     // accepts it. Its own "print to file" writes a PDF where the user says.
