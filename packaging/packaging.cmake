@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Installs the viewer like any other desktop program (the binary, its menu
-# entry, its icon in the hicolor theme, its AppStream description, its manual
+# Installs the viewer like any other desktop program (the binary and its
+# printing module, its menu entry, its icon in the hicolor theme, its AppStream description, its manual
 # page, licence and changelog) and makes a Debian package of the same with
 # `cpack -G DEB`.
 include(GNUInstallDirs)
@@ -66,6 +66,9 @@ add_custom_target(quorvik_docs ALL
   DEPENDS ${_doc_build}/changelog.Debian.gz ${QUORVIK_MANPAGE})
 
 install(TARGETS quorvik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Code the program loads the first time the user prints (ui/PrintingModule.h),
+# where the program looks for it from its own folder.
+install(TARGETS quorvik_print_module LIBRARY DESTINATION ${QUORVIK_PRINT_MODULE_DIR})
 install(FILES ${QUORVIK_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QUORVIK_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${QUORVIK_PACKAGING_DIR}/icons/

@@ -9,6 +9,7 @@
 #include "toolkit/frame/WindowCloseKey.h"
 #include "toolkit/frame/WindowPlacement.h"
 #include "toolkit/look/SkinMenuStyle.h"
+#include "ui/PrintingModule.h"
 #include "ui/WindowDesign.h"
 #include "ui/preview/PictureClipboard.h"
 #include "ui/preview/PreviewView.h"
@@ -49,6 +50,7 @@ TForm2::TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent)
     Image1->setGeometry(8, 5, 425, 228);
     TbsSkinHint::setShowHint(Image1, true);
     m_view->setPicture(Image1);
+    m_view->setSkinData(skinData);
     canvas->resize(sPanel1->geometry().bottomRight().x() + 1, sPanel1->geometry().bottom() + 1);
 
     using HandlerGuard::guarded;
@@ -97,7 +99,24 @@ void TForm2::run(PreviewCommand command)
     case PreviewCommand::ZoomIn: m_view->zoomIn(); break;
     case PreviewCommand::ZoomOut: m_view->zoomOut(); break;
     case PreviewCommand::NaturalSize: m_view->zoomToNaturalSize(); break;
+    case PreviewCommand::FitToWindow: m_view->toggleFit(); break;
+    case PreviewCommand::FullScreen: setFullScreen(!isFullScreen()); break;
+    case PreviewCommand::Print: PrintingModule::printPicture(this, m_shownTitle, Image1->picture().image()); break;
     }
+}
+
+// The window state alone: the view follows it in changeEvent, also when the
+// window manager changes it.
+void TForm2::setFullScreen(bool fullScreen)
+{
+    setWindowState(fullScreen ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+}
+
+void TForm2::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        m_view->setPresenting(isFullScreen());
+    QWidget::changeEvent(event);
 }
 
 // A hidden window being shown: its show handling runs before the native
@@ -124,6 +143,13 @@ void TForm2::FormShow()
     // The hint names the picture shown here, also after the main window has
     // moved on to another model.
     const ShownEntry shown = m_shown ? m_shown() : ShownEntry();
+    // Each showing starts in a window, also after one closed while it
+    // filled the screen, where it was before that.
+    if (isFullScreen()) {
+        const QRect windowed = normalGeometry();
+        setFullScreen(false);
+        setGeometry(windowed);
+    }
     m_shownTitle = shown.title;
     setWindowTitle(CaptionPrefix + m_shownTitle + QStringLiteral(" ]"));
     Image1->setAccessibleDescription(m_shownTitle);
@@ -151,8 +177,12 @@ void TForm2::resizeEvent(QResizeEvent *event)
 
 void TForm2::keyPressEvent(QKeyEvent *event)
 {
+    // Esc leaves the full screen first, then closes.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
+        if (isFullScreen())
+            setFullScreen(false);
+        else
+            close();
         return;
     }
     if (!m_view->scrollByKey(event))

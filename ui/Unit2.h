@@ -15,8 +15,9 @@ class WindowPlacement;
 
 // The preview window: the main window's current test-point picture at its
 // natural size, in a window fitted to it, with the model in the caption.
-// The picture zooms inside the window and copies to the clipboard, by keys
-// and a context menu; each showing starts at natural size.
+// The picture zooms inside the window, fits it, fills the screen, copies to
+// the clipboard and prints, by keys and a context menu; each showing starts
+// at natural size in a window.
 class TForm2 : public QWidget
 {
     Q_OBJECT
@@ -47,10 +48,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void addCommands(TbsSkinData *skinData);
     void run(PreviewCommand command);
+    void setFullScreen(bool fullScreen);
     void fitToPicture();
 
     ShownEntrySource m_shown;

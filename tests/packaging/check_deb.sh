@@ -27,7 +27,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # libraries the binary really links.
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libjpeg62-turbo; do
   grep -Fqx "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
 grep -q '(>= ' <<<"$depends" || fail "Depends carries no versions, so it was not computed: $depends"
@@ -51,9 +51,13 @@ done
 ! grep -q '^\./usr/local' <<<"$contents" || fail "package installs under /usr/local"
 ! grep -Eq '/(tst_|assetgen|lookgen|iconsgen)' <<<"$contents" || fail "package holds build tools or tests"
 
-# The packed binary is stripped and the packed metadata still validates.
+# The packed binary and printing module are stripped and the packed metadata
+# still validates.
 dpkg-deb -x "$deb" "$out/root"
 file -b "$out/root/usr/bin/quorvik" | grep -q 'ELF 64-bit.*, stripped' || fail "binary: $(file -b "$out/root/usr/bin/quorvik")"
+module=$(find "$out/root/usr/lib" -path '*/quorvik/quorvik-print.so')
+[ -n "$module" ] || fail "package lacks the printing module"
+file -b "$module" | grep -q 'ELF 64-bit.*, stripped' || fail "printing module: $(file -b "$module")"
 desktop-file-validate "$out/root/usr/share/applications/org.talorvek.quorvik.desktop"
 appstreamcli validate --no-net "$out/root/usr/share/metainfo/org.talorvek.quorvik.metainfo.xml" >/dev/null
 # Installed metadata points only where something is.

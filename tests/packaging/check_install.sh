@@ -10,8 +10,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 
+# The printing module, in a folder of the program's own under the library folder.
+module=$(cd "$root" && find usr/lib -name quorvik-print.so)
+[ "$(wc -w <<<"$module")" = 1 ] && [[ $module == */quorvik/quorvik-print.so ]] \
+  || fail "the printing module is not installed once, in a folder of its own: ${module:-nowhere}"
 expected=(
   usr/bin/quorvik
+  "$module"
   usr/share/applications/org.talorvek.quorvik.desktop
   usr/share/metainfo/org.talorvek.quorvik.metainfo.xml
   usr/share/man/man1/quorvik.1.gz
@@ -29,13 +34,13 @@ done
 
 # No run path, installed or built: an empty entry in one makes the loader
 # try the current directory for every library.
-for program in "$root/usr/bin/quorvik" "$build/quorvik"; do
+for program in "$root/usr/bin/quorvik" "$build/quorvik" "$root/$module"; do
   if readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)'; then
     fail "$program has a run path: $(readelf -d "$program" | grep -E 'RPATH|RUNPATH')"
   fi
 done
 
-# Nothing else: no test programs, no generators, no headers or libraries.
+# Nothing else: no test programs, no generators, no headers or other libraries.
 unexpected=$(cd "$root" && find . -type f ! -path './usr/share/doc/quorvik/*' | sed 's#^\./##' | sort \
   | comm -23 - <(printf '%s\n' "${expected[@]}" | sort))
 [ -z "$unexpected" ] || fail "installed but not expected: $unexpected"

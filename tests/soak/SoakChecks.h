@@ -91,8 +91,8 @@ private:
     }
 
     // The preview's caption names the title it was shown with, and the
-    // picture it shows is that entry's test point, at its natural size when
-    // shown and at the zoom the user chose since.
+    // picture it shows is that entry's test point, at its natural size in a
+    // window when shown and at the zoom the user chose since.
     QString checkPreview()
     {
         const bool visible = Form2->isVisible();
@@ -113,6 +113,8 @@ private:
         const double zoom = Form2->Image1->zoom();
         if (shownNow && zoom != 1)
             return QStringLiteral("preview shown at %1 %, not at natural size").arg(zoom * 100);
+        if (shownNow && Form2->isFullScreen())
+            return QStringLiteral("preview shown full screen, not in a window");
         const QSize natural = entry->testPoint.naturalSize;
         const QSize zoomed(int(std::ceil(natural.width() * zoom - 1e-6)), int(std::ceil(natural.height() * zoom - 1e-6)));
         if (Form2->Image1->size() != zoomed)

@@ -98,7 +98,7 @@ private:
         static constexpr int keys[] = {
             Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Return, Qt::Key_Enter,
             Qt::Key_Escape, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Home, Qt::Key_End,
-            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F4, Qt::Key_Alt, Qt::Key_Menu};
+            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F4, Qt::Key_F11, Qt::Key_Alt, Qt::Key_Menu};
         int key = chance(40) ? Qt::Key_A + below(26) : keys[below(std::size(keys))];
         Qt::KeyboardModifiers modifiers;
         if (chance(20))
@@ -280,6 +280,9 @@ private:
     {
         if (!Form2->isVisible())
             return QStringLiteral("move preview: hidden");
+        // Full screen it has no caption to drag, and window managers keep it in place.
+        if (Form2->isFullScreen())
+            return QStringLiteral("move preview: full screen");
         Form2->move(below(1400) - 300, below(1100) - 300);
         return QStringLiteral("move preview to %1,%2").arg(Form2->x()).arg(Form2->y());
     }

@@ -10,6 +10,7 @@
 #include "app/Application.h"
 #include "app/WindowSet.h"
 #include "toolkit/controls/TbsSkinHint.h"
+#include "ui/PrintingModule.h"
 
 #include <QtTest>
 
@@ -50,6 +51,7 @@ private slots:
         static_cast<Application *>(qApp)->setErrorReporter(
             [&failures](const QString &, const QString &message) { failures.append(message); });
 
+        PrintingModule::setFolderForTests(QStringLiteral(QUORVIK_PRINT_MODULE_FOLDER));
         auto windows = std::make_unique<WindowSet>();
         SoakUser user(m_options.seed, m_clock);
         const auto clock = [this] { return m_clock.now(); };
@@ -59,12 +61,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
 
         // A right click on a scroll bar opens Qt's scroll menu in a loop of
-        // its own; the user closes it with Esc before going on.
+        // its own, and Ctrl+P the print dialog; the user closes either with
+        // Esc before going on.
         QTimer closeNestedMenus;
         connect(&closeNestedMenus, &QTimer::timeout, [] {
+            if (QThread::currentThread()->loopLevel() == 0)
+                return;
             QWidget *popup = QApplication::activePopupWidget();
-            if (popup && QThread::currentThread()->loopLevel() > 0)
-                QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+            QWidget *nested = popup ? popup : QApplication::activeModalWidget();
+            if (nested)
+                QTest::keyClick(nested->windowHandle(), Qt::Key_Escape);
         });
         closeNestedMenus.start(0);
 

@@ -5,16 +5,23 @@
 
 const QList<PreviewCommandEntry> &previewCommands()
 {
-    // Ctrl+= is the same key as Ctrl+plus without Shift on many layouts.
+    // Ctrl+= is the same key as Ctrl+plus without Shift on many layouts. F
+    // fits and F11 fills the screen as in the desktops' image viewers.
     static const QList<PreviewCommandEntry> commands{
         {PreviewCommand::CopyPicture, QT_TRANSLATE_NOOP("PreviewCommands", "&Copy picture"),
-         {QKeySequence(Qt::CTRL | Qt::Key_C)}, true},
+         {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+        {PreviewCommand::Print, QT_TRANSLATE_NOOP("PreviewCommands", "&Print..."),
+         {QKeySequence(Qt::CTRL | Qt::Key_P)}, true},
         {PreviewCommand::ZoomIn, QT_TRANSLATE_NOOP("PreviewCommands", "Zoom &in"),
          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
         {PreviewCommand::ZoomOut, QT_TRANSLATE_NOOP("PreviewCommands", "Zoom &out"),
          {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
         {PreviewCommand::NaturalSize, QT_TRANSLATE_NOOP("PreviewCommands", "&Natural size"),
          {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+        {PreviewCommand::FitToWindow, QT_TRANSLATE_NOOP("PreviewCommands", "&Fit to window"),
+         {QKeySequence(Qt::Key_F)}, true},
+        {PreviewCommand::FullScreen, QT_TRANSLATE_NOOP("PreviewCommands", "Full &screen"),
+         {QKeySequence(Qt::Key_F11)}},
     };
     return commands;
 }

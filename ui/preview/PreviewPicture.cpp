@@ -27,7 +27,7 @@ PreviewPicture::PreviewPicture(QWidget *parent)
 void PreviewPicture::nameForZoom()
 {
     setAccessibleName(m_zoom == PreviewZoom::Natural ? QStringLiteral("Test point picture, natural size")
-                                                     : QStringLiteral("Test point picture, %1 %").arg(qRound(m_zoom * 100)));
+                                                     : QStringLiteral("Test point picture, ") + PreviewZoom::percent(m_zoom));
 }
 
 void PreviewPicture::showAtNaturalSize(const Picture &picture)

@@ -5,6 +5,7 @@
 #include "ui/preview/DragPanner.h"
 #include "ui/preview/PreviewPicture.h"
 #include "ui/preview/PreviewZoom.h"
+#include "ui/preview/ZoomIndicator.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +15,13 @@
 
 #include <cmath>
 
+namespace {
+
+// The ground a picture is presented on, dark so the board stands out.
+const QColor PresentingGround(0x18, 0x1a, 0x1e);
+
+} // namespace
+
 PreviewView::PreviewView(QWidget *parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
@@ -22,9 +30,12 @@ PreviewView::PreviewView(QWidget *parent) : QScrollArea(parent)
     auto *canvas = new QWidget;
     canvas->setObjectName(QStringLiteral("canvas"));
     setWidget(canvas);
+    // A picture smaller than the view, zoomed out or fitted, sits in its middle.
+    setAlignment(Qt::AlignCenter);
     viewport()->setBackgroundRole(QPalette::Window);
     canvas->installEventFilter(this);
     viewport()->installEventFilter(this);
+    m_indicator = new ZoomIndicator(viewport());
 }
 
 void PreviewView::setPicture(PreviewPicture *picture)
@@ -44,8 +55,14 @@ void PreviewView::fitCanvasToPicture()
     }
 }
 
+void PreviewView::setSkinData(TbsSkinData *skinData)
+{
+    m_indicator->setSkinData(skinData);
+}
+
 void PreviewView::restart()
 {
+    m_fitted = false;
     m_wheelNotches.reset();
     m_pinchGrown = 1;
 }
@@ -65,9 +82,101 @@ void PreviewView::zoomToNaturalSize()
     zoomAbout(PreviewZoom::Natural, viewCentre());
 }
 
+void PreviewView::toggleFit()
+{
+    if (m_fitted) {
+        zoomToNaturalSize();
+        return;
+    }
+    fit();
+    m_indicator->showZoom(m_picture->zoom());
+}
+
+// Each zoom the user chooses is shown, also one the ladder's end leaves as
+// it was.
+void PreviewView::zoomAbout(double zoom, QPoint anchor)
+{
+    m_fitted = false;
+    applyZoom(zoom, anchor);
+    m_indicator->showZoom(m_picture->zoom());
+}
+
+// The canvas less the picture is what the controls around it take.
+double PreviewView::fittedZoom() const
+{
+    const QSize around = canvas()->size() - m_picture->size();
+    return PreviewZoom::fitting(m_picture->picture().size(), maximumViewportSize() - around);
+}
+
+void PreviewView::fit()
+{
+    m_fitted = true;
+    applyZoom(fittedZoom(), viewCentre());
+}
+
+// A fitted picture follows the view's size; the zoom is shown when it
+// changes.
+void PreviewView::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    if (!m_fitted || !m_picture)
+        return;
+    const double before = m_picture->zoom();
+    fit();
+    if (m_picture->zoom() != before)
+        m_indicator->showZoom(m_picture->zoom());
+}
+
+void PreviewView::setPresenting(bool presenting)
+{
+    if (presenting == m_presenting || !m_picture)
+        return;
+    m_presenting = presenting;
+    const double before = m_picture->zoom();
+    if (presenting) {
+        m_zoomBeforePresenting = before;
+        m_fittedBeforePresenting = m_fitted;
+        holdPictureAlone(true);
+        QPalette ground = viewport()->palette();
+        ground.setColor(QPalette::Window, PresentingGround);
+        viewport()->setPalette(ground);
+        fitCanvasToPicture();
+        fit();
+    } else {
+        holdPictureAlone(false);
+        viewport()->setPalette(QPalette());
+        fitCanvasToPicture();
+        if (m_fitted) {
+            m_fitted = m_fittedBeforePresenting;
+            applyZoom(m_fitted ? fittedZoom() : m_zoomBeforePresenting, viewCentre());
+        }
+    }
+    if (m_picture->zoom() != before)
+        m_indicator->showZoom(m_picture->zoom());
+}
+
+// Alone, the picture and each control holding it sit at the top left of
+// what holds them, so the canvas is the picture; otherwise they go back to
+// their places.
+void PreviewView::holdPictureAlone(bool alone)
+{
+    if (!alone) {
+        for (const Held &held : std::as_const(m_heldPlaces)) {
+            if (held.widget)
+                held.widget->move(held.place);
+        }
+        m_heldPlaces.clear();
+        return;
+    }
+    for (QWidget *held = m_picture; held && held != canvas(); held = held->parentWidget()) {
+        m_heldPlaces.append({held, held->pos()});
+        held->move(0, 0);
+    }
+}
+
 // The picture grows or shrinks inside the view, which keeps its size; the
 // scroll bars then bring the anchored point back under the anchor.
-void PreviewView::zoomAbout(double zoom, QPoint anchor)
+void PreviewView::applyZoom(double zoom, QPoint anchor)
 {
     if (zoom == m_picture->zoom())
         return;
@@ -145,7 +254,9 @@ bool PreviewView::zoomByWheelOrPinch(QWidget *watched, QEvent *event)
         return false;
     }
     event->accept();
-    zoomAbout(stepped(m_picture->zoom(), steps), watched->mapTo(viewport(), pos).toPoint());
+    // Part of a notch, or a pinch not yet grown by a step, changes nothing yet.
+    if (steps != 0)
+        zoomAbout(stepped(m_picture->zoom(), steps), watched->mapTo(viewport(), pos).toPoint());
     return true;
 }
 

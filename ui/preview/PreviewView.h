@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QScrollArea>
@@ -9,13 +10,18 @@
 
 class PreviewPicture;
 class QKeyEvent;
+class TbsSkinData;
+class ZoomIndicator;
 
 // The preview's picture in a scroll area with no frame, whose bars appear
-// only while what it holds reaches past the view. The picture sits on the
-// canvas (perhaps inside other controls there), and the canvas grows with
-// it. The view zooms the picture in steps (zoomIn(), Ctrl+wheel and a
-// touchpad's pinch about the pointer), lets the user drag it around, and
-// scrolls by the arrow, page, Home and End keys its window hands it. A click
+// only while what it holds reaches past the view (and which holds it in its
+// middle while it is smaller). The picture sits on the canvas (perhaps
+// inside other controls there), and the canvas grows with it. The view
+// zooms the picture in steps (zoomIn(), Ctrl+wheel and a touchpad's pinch
+// about the pointer), lets the user drag it around, and scrolls by the
+// arrow, page, Home and End keys its window hands it. It fits the whole
+// picture in on request, shows each zoom for a moment, and presents the
+// picture alone on a dark ground while its window fills the screen. A click
 // where no control lies is a click on the background.
 class PreviewView : public QScrollArea
 {
@@ -29,6 +35,10 @@ public:
     // The picture it zooms, somewhere on the canvas.
     void setPicture(PreviewPicture *picture);
 
+    // The look the zoom is shown in.
+    void setSkinData(TbsSkinData *skinData);
+    ZoomIndicator *zoomIndicator() const { return m_indicator; }
+
     // The canvas just holds the picture and the controls around it, at the
     // picture's current size. For a new picture, or its new size.
     void fitCanvasToPicture();
@@ -40,6 +50,11 @@ public:
     void zoomIn();
     void zoomOut();
     void zoomToNaturalSize();
+    // The largest zoom at which the whole canvas shows without scroll bars,
+    // at most the natural size; it follows the view's size until another
+    // zoom is chosen. Fitted already, it returns to the natural size.
+    void toggleFit();
+    bool isFitted() const { return m_fitted; }
     // The picture's point at `anchor` (in the view) stays there as far as the
     // scroll bars can reach.
     void zoomAbout(double zoom, QPoint anchor);
@@ -51,21 +66,45 @@ public:
     // The middle of the view, in global coordinates.
     QPoint globalCentre() const;
 
+    // While its window fills the screen: the picture alone, without the
+    // controls around it, in the middle of a dark ground, fitted if it is
+    // larger than the view. Afterwards the controls come back, and so does
+    // the zoom from before unless another was chosen meanwhile.
+    void setPresenting(bool presenting);
+    bool isPresenting() const { return m_presenting; }
+
 signals:
     // The left button pressed and released on the view's own background.
     void backgroundClicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QPoint viewCentre() const;
     bool zoomByWheelOrPinch(QWidget *watched, QEvent *event);
     double stepped(double zoom, int steps) const;
     bool takeBackgroundClick(QWidget *watched, QEvent *event);
+    double fittedZoom() const;
+    void fit();
+    void applyZoom(double zoom, QPoint anchor);
+    void holdPictureAlone(bool alone);
 
     QPointer<PreviewPicture> m_picture;
     QPointer<QWidget> m_pressedBackground;
+    ZoomIndicator *m_indicator = nullptr;
+    bool m_fitted = false;
+    bool m_presenting = false;
+    // What presenting changes, to be put back.
+    struct Held
+    {
+        QPointer<QWidget> widget;
+        QPoint place;
+    };
+    QList<Held> m_heldPlaces;
+    double m_zoomBeforePresenting = 1;
+    bool m_fittedBeforePresenting = false;
     // Wheel turns and pinch growth not yet taken as a step.
     WheelSteps m_wheelNotches;
     double m_pinchGrown = 1;

@@ -49,6 +49,20 @@ double stepOut(double zoom, double devicePixelRatio)
     return zoom;
 }
 
+double fitting(QSize natural, QSize room)
+{
+    if (natural.isEmpty())
+        return Natural;
+    const double across = double(room.width()) / natural.width();
+    const double down = double(room.height()) / natural.height();
+    return std::clamp(std::min(across, down), Ladder[0], Natural);
+}
+
+QString percent(double zoom)
+{
+    return QStringLiteral("%1 %").arg(qRound(zoom * 100));
+}
+
 bool isDeviceStep(double zoom, double devicePixelRatio)
 {
     return same(zoom * devicePixelRatio, 1.0);

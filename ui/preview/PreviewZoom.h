@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QSize>
+#include <QString>
+
 #include <vector>
 
 // How far the preview zooms, and in which steps; each fact lives here once.
@@ -21,6 +24,14 @@ std::vector<double> steps(double devicePixelRatio);
 // The next step above or below `zoom`; `zoom` itself at either end.
 double stepIn(double zoom, double devicePixelRatio);
 double stepOut(double zoom, double devicePixelRatio);
+
+// The largest zoom at which a picture of `natural` size fits in `room`:
+// never above the natural size, which only the zoom steps pass, and never
+// below the bottom step.
+double fitting(QSize natural, QSize room);
+
+// The zoom as people read it: "400 %", "77 %".
+QString percent(double zoom);
 
 // True when `zoom` puts one picture pixel on one device pixel.
 bool isDeviceStep(double zoom, double devicePixelRatio);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The preview's picture view on its own: the canvas follows the picture,
 // Ctrl+wheel and a pinch zoom about the pointer, dragging pans at every zoom
-// (and a short wobble is still a click), and the navigation keys scroll.
+// (and a short wobble is still a click), the navigation keys scroll, the
+// picture fits the view, and each zoom shows for a moment.
 #include "catalogue/Catalogue.h"
 #include "ui/preview/PreviewPicture.h"
 #include "ui/preview/PreviewView.h"
 #include "ui/preview/PreviewZoom.h"
+#include "ui/preview/ZoomIndicator.h"
 
 #include <QNativeGestureEvent>
 #include <QScrollBar>
@@ -28,15 +30,15 @@ struct ViewFixture
     QWidget *panel = new QWidget(view->canvas());
     PreviewPicture *picture = new PreviewPicture(panel);
 
-    ViewFixture()
+    explicit ViewFixture(const char *model = "C65", QSize viewSize = ViewSize)
     {
         panel->move(PanelPlace);
         picture->move(PicturePlace);
         view->setPicture(picture);
-        const PictureAsset &board = Catalogue::findByText("C65")->testPoint;
+        const PictureAsset &board = Catalogue::findByText(model)->testPoint;
         picture->showAtNaturalSize(Picture(board.bytes, board.naturalSize));
         view->fitCanvasToPicture();
-        view->resize(ViewSize);
+        view->resize(viewSize);
         view->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(view.get());
     }
@@ -260,6 +262,67 @@ private slots:
         QCOMPARE(f.view->scrollByKey(&press), taken);
         const QPoint lines(scrolled.x() * across->singleStep(), scrolled.y() * down->singleStep());
         QCOMPARE(QPoint(across->value(), down->value()), middle + lines);
+    }
+
+    // The whole canvas shows without scroll bars at the largest zoom that
+    // allows, never above the natural size, and follows the view's size
+    // while no other zoom is chosen.
+    void fitShowsTheWholeCanvas_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<double>("fitted");
+        QTest::addColumn<double>("refitted"); // in a view of 800 x 600
+        // The canvas holds the picture and 16 x 29 pixels of controls.
+        QTest::newRow("C65, larger than the view") << "C65" << (700.0 - 29) / 933 << (800.0 - 16) / 1324;
+        QTest::newRow("SL65, smaller than the view") << "SL65" << 1.0 << 1.0;
+    }
+
+    void fitShowsTheWholeCanvas()
+    {
+        QFETCH(QString, model);
+        QFETCH(double, fitted);
+        QFETCH(double, refitted);
+        ViewFixture f(qPrintable(model));
+        f.view->toggleFit();
+        QVERIFY(f.view->isFitted());
+        const auto showsWhole = [&f](double zoom) {
+            QCOMPARE(f.picture->zoom(), zoom);
+            const QSize canvas = f.view->canvas()->size();
+            QVERIFY2(canvas.width() <= f.view->width() && canvas.height() <= f.view->height(),
+                     qPrintable(QStringLiteral("canvas %1 x %2").arg(canvas.width()).arg(canvas.height())));
+            QCOMPARE(f.view->horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(f.view->verticalScrollBar()->maximum(), 0);
+        };
+        showsWhole(fitted);
+        f.view->resize(800, 600);
+        showsWhole(refitted);
+        if (QTest::currentTestFailed())
+            return;
+        // A step leaves the fit; the view's size no longer changes the zoom.
+        f.view->zoomIn();
+        QVERIFY(!f.view->isFitted());
+        const double stepped = f.picture->zoom();
+        QCOMPARE(stepped, PreviewZoom::stepIn(refitted, f.view->devicePixelRatioF()));
+        f.view->resize(ViewSize);
+        QCOMPARE(f.picture->zoom(), stepped);
+    }
+
+    // Each zoom shows as a percentage for the time set, then goes; the
+    // picture's name says the same to a screen reader.
+    void zoomShowsForAMoment()
+    {
+        ViewFixture f;
+        ZoomIndicator *indicator = f.view->zoomIndicator();
+        indicator->setShownFor(std::chrono::milliseconds(50));
+        QVERIFY(!indicator->isVisible());
+        f.zoomInTimes(4);
+        QVERIFY(indicator->isVisible());
+        QCOMPARE(indicator->text(), QStringLiteral("400 %"));
+        QVERIFY(f.picture->accessibleName().endsWith(indicator->text()));
+        // Over the view, not in the picture: a grab of the picture never holds it.
+        QVERIFY(!f.picture->isAncestorOf(indicator));
+        QVERIFY(f.viewport()->rect().contains(indicator->geometry()));
+        QTRY_VERIFY(!indicator->isVisible());
     }
 
     void pageHomeAndEndScrollDown()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The zoom's ladder of steps at each device pixel ratio.
+// The zoom's ladder of steps at each device pixel ratio, and the zoom that
+// fits a picture in.
 #include "ui/preview/PreviewZoom.h"
 
 #include <QtTest>
@@ -57,6 +58,29 @@ private slots:
         QFETCH(double, out);
         QCOMPARE(PreviewZoom::stepIn(zoom, 1), in);
         QCOMPARE(PreviewZoom::stepOut(zoom, 1), out);
+    }
+
+    // The fitted zoom is bound by the tighter side, and kept between the
+    // bottom step and the natural size.
+    void fittingTakesTheTighterSide_data()
+    {
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("wide room, height binds") << QSize(1324, 933) << QSize(1350, 700) << 700.0 / 933;
+        QTest::newRow("tall room, width binds") << QSize(1324, 933) << QSize(1008, 900) << 1008.0 / 1324;
+        QTest::newRow("exactly the picture") << QSize(1324, 933) << QSize(1324, 933) << 1.0;
+        QTest::newRow("small picture stays natural") << QSize(242, 281) << QSize(1024, 768) << 1.0;
+        QTest::newRow("tiny room stops at the bottom step") << QSize(1324, 933) << QSize(100, 80) << 0.25;
+        QTest::newRow("no picture") << QSize() << QSize(1024, 768) << 1.0;
+    }
+
+    void fittingTakesTheTighterSide()
+    {
+        QFETCH(QSize, natural);
+        QFETCH(QSize, room);
+        QFETCH(double, zoom);
+        QCOMPARE(PreviewZoom::fitting(natural, room), zoom);
     }
 };
 

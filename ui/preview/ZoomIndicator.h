@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+
+class TbsSkinData;
+
+// The zoom, in sight for a moment after each zoom step: "400 %" drawn by the
+// look as a hint is, in a larger face, low in the middle of the view. It
+// lies over the picture, not in it, so a copy or a print never holds it; it
+// takes neither the pointer nor the focus. Screen readers hear the zoom
+// through the picture's own name, so this keeps no name of its own.
+class ZoomIndicator : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds DefaultShownFor{1000};
+
+    // Shows itself over `parent`, and keeps its place there as it resizes.
+    explicit ZoomIndicator(QWidget *parent);
+
+    void setSkinData(TbsSkinData *skinData);
+    // How long a zoom stays in sight after its step.
+    void setShownFor(std::chrono::milliseconds time) { m_hideTimer.setInterval(time); }
+
+    // Shows `zoom` from now, for the time set.
+    void showZoom(double zoom);
+    QString text() const { return m_text; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QFont zoomFont() const;
+    void placeInParent();
+
+    QPointer<TbsSkinData> m_skinData;
+    QString m_text;
+    QTimer m_hideTimer;
+};
