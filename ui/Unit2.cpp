@@ -143,8 +143,8 @@ void TForm2::FormShow()
     // The hint names the picture shown here, also after the main window has
     // moved on to another model.
     const ShownEntry shown = m_shown ? m_shown() : ShownEntry();
-    // Each showing starts in a window, also after one closed while it
-    // filled the screen, where it was before that.
+    // Each showing starts in a window, in the window's last place, also
+    // after one closed while it filled the screen.
     if (isFullScreen()) {
         const QRect windowed = normalGeometry();
         setFullScreen(false);

@@ -62,7 +62,7 @@ private slots:
 
         // A right click on a scroll bar opens Qt's scroll menu in a loop of
         // its own, and Ctrl+P the print dialog; the user closes either with
-        // Esc before going on.
+        // Esc, then goes on.
         QTimer closeNestedMenus;
         connect(&closeNestedMenus, &QTimer::timeout, [] {
             if (QThread::currentThread()->loopLevel() == 0)

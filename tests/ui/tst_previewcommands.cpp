@@ -57,7 +57,7 @@ void pressAndSettle(const QList<int> &keys)
     }
 }
 
-// The zoom shown for a moment goes before a window is compared by its pixels.
+// A window is compared by its pixels once the zoom shown for a moment has gone.
 void waitForTheZoomToGo()
 {
     ZoomIndicator *indicator = scrollArea()->zoomIndicator();
@@ -154,7 +154,7 @@ private slots:
         QTest::newRow("a zoom chosen there stays")
             << c65 << QList<int>{FullScreen, ZoomIn, ZoomIn, FullScreen} << 1.5 << false << true;
         QTest::newRow("F in full screen, natural size") << c65 << QList<int>{FullScreen, Fit} << 1.0 << true << true;
-        QTest::newRow("fitted before, fitted after")
+        QTest::newRow("fitted in the window, fitted again")
             << c65 << QList<int>{Fit, FullScreen, FullScreen} << windowFit << false << true;
         QTest::newRow("SL65 full screen, natural size")
             << QStringLiteral("SL65") << QList<int>{FullScreen} << 1.0 << true << true;
@@ -289,7 +289,7 @@ private slots:
     }
 
     // Closed zoomed, fitted or full screen, by Esc or a click, the next
-    // showing is a window at the natural size, where it was.
+    // showing is a window at the natural size, in its last place.
     void eachShowingStartsAtNaturalSize_data()
     {
         QTest::addColumn<QList<int>>("keys");
@@ -316,7 +316,7 @@ private slots:
     }
 
     // Ctrl+P opens the system's print dialog over the preview; cancelled, it
-    // leaves the preview as it was.
+    // leaves the preview unchanged.
     void printOpensThePrintDialog()
     {
         openPreview(QStringLiteral("C65"));

@@ -92,8 +92,8 @@ void PreviewView::toggleFit()
     m_indicator->showZoom(m_picture->zoom());
 }
 
-// Each zoom the user chooses is shown, also one the ladder's end leaves as
-// it was.
+// Each zoom the user chooses is shown, also one the ladder's end leaves
+// unchanged.
 void PreviewView::zoomAbout(double zoom, QPoint anchor)
 {
     m_fitted = false;
@@ -121,9 +121,9 @@ void PreviewView::resizeEvent(QResizeEvent *event)
     QScrollArea::resizeEvent(event);
     if (!m_fitted || !m_picture)
         return;
-    const double before = m_picture->zoom();
+    const double previous = m_picture->zoom();
     fit();
-    if (m_picture->zoom() != before)
+    if (m_picture->zoom() != previous)
         m_indicator->showZoom(m_picture->zoom());
 }
 
@@ -132,10 +132,10 @@ void PreviewView::setPresenting(bool presenting)
     if (presenting == m_presenting || !m_picture)
         return;
     m_presenting = presenting;
-    const double before = m_picture->zoom();
+    const double previous = m_picture->zoom();
     if (presenting) {
-        m_zoomBeforePresenting = before;
-        m_fittedBeforePresenting = m_fitted;
+        m_windowedZoom = previous;
+        m_windowedFitted = m_fitted;
         holdPictureAlone(true);
         QPalette ground = viewport()->palette();
         ground.setColor(QPalette::Window, PresentingGround);
@@ -147,11 +147,11 @@ void PreviewView::setPresenting(bool presenting)
         viewport()->setPalette(QPalette());
         fitCanvasToPicture();
         if (m_fitted) {
-            m_fitted = m_fittedBeforePresenting;
-            applyZoom(m_fitted ? fittedZoom() : m_zoomBeforePresenting, viewCentre());
+            m_fitted = m_windowedFitted;
+            applyZoom(m_fitted ? fittedZoom() : m_windowedZoom, viewCentre());
         }
     }
-    if (m_picture->zoom() != before)
+    if (m_picture->zoom() != previous)
         m_indicator->showZoom(m_picture->zoom());
 }
 
@@ -254,7 +254,8 @@ bool PreviewView::zoomByWheelOrPinch(QWidget *watched, QEvent *event)
         return false;
     }
     event->accept();
-    // Part of a notch, or a pinch not yet grown by a step, changes nothing yet.
+    // A notch turned only in part, or a pinch not yet grown by a step,
+    // changes nothing yet.
     if (steps != 0)
         zoomAbout(stepped(m_picture->zoom(), steps), watched->mapTo(viewport(), pos).toPoint());
     return true;

@@ -68,8 +68,8 @@ public:
 
     // While its window fills the screen: the picture alone, without the
     // controls around it, in the middle of a dark ground, fitted if it is
-    // larger than the view. Afterwards the controls come back, and so does
-    // the zoom from before unless another was chosen meanwhile.
+    // larger than the view. Back in the window the controls return, and so
+    // does the window's zoom unless the user chose another meanwhile.
     void setPresenting(bool presenting);
     bool isPresenting() const { return m_presenting; }
 
@@ -96,15 +96,15 @@ private:
     ZoomIndicator *m_indicator = nullptr;
     bool m_fitted = false;
     bool m_presenting = false;
-    // What presenting changes, to be put back.
+    // What presenting changes, to be put back in the window.
     struct Held
     {
         QPointer<QWidget> widget;
         QPoint place;
     };
     QList<Held> m_heldPlaces;
-    double m_zoomBeforePresenting = 1;
-    bool m_fittedBeforePresenting = false;
+    double m_windowedZoom = 1;
+    bool m_windowedFitted = false;
     // Wheel turns and pinch growth not yet taken as a step.
     WheelSteps m_wheelNotches;
     double m_pinchGrown = 1;

@@ -27,7 +27,7 @@ public:
     // How long a zoom stays in sight after its step.
     void setShownFor(std::chrono::milliseconds time) { m_hideTimer.setInterval(time); }
 
-    // Shows `zoom` from now, for the time set.
+    // Shows `zoom` at once, for the time set.
     void showZoom(double zoom);
     QString text() const { return m_text; }
 

@@ -12,7 +12,7 @@ class QWidget;
 
 // A picture on paper: one page, the title centred above, the picture below
 // it as large as the page allows with its shape kept. The page is turned to
-// suit the picture (landscape for a wide one) before the print dialog shows,
+// suit the picture (landscape for a wide one) as the print dialog opens,
 // and whatever page the user then picks is filled the same way.
 class PicturePrinter
 {
