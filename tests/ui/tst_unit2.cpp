@@ -95,9 +95,11 @@ private slots:
         m_fixture.reset();
         WindowSet windows;
         std::vector<std::chrono::milliseconds> asked;
-        Form2->placement()->setFrameQuery([&asked](QWindow *window, std::chrono::milliseconds wait) {
+        int askedWhileHidden = 0;
+        Form2->placement()->setFrameQuery([&](QWindow *window, std::chrono::milliseconds wait) {
             asked.push_back(wait);
-            return window && !window->isVisible() ? std::optional(QMargins(1, 20, 1, 5)) : std::nullopt;
+            askedWhileHidden += window && !window->isVisible();
+            return std::optional(QMargins(1, 20, 1, 5));
         });
         windows.showMainWindow();
         QVERIFY(asked.empty());
@@ -108,7 +110,10 @@ private slots:
         Form1->repaint();
         QTest::qWait(50);
         openPreview(QStringLiteral("SL65"));
-        QCOMPARE(asked.size(), size_t(1)); // the first showing found the frame known
+        // The first showing found the frame known and waited for nothing;
+        // what is asked once it is shown follows a frame changed later.
+        QVERIFY(std::all_of(asked.begin(), asked.end(), [](auto wait) { return wait.count() == 0; }));
+        QCOMPARE(askedWhileHidden, 1);
     }
 
     // A preview opened before the preparation has run lands where one opened
