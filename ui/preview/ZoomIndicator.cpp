@@ -2,6 +2,7 @@
 #include "ui/preview/ZoomIndicator.h"
 
 #include "toolkit/base/DesignFonts.h"
+#include "toolkit/base/InstalledFamily.h"
 #include "toolkit/look/TbsSkinData.h"
 #include "ui/preview/PreviewZoom.h"
 
@@ -48,7 +49,9 @@ void ZoomIndicator::showZoom(double zoom)
 
 QFont ZoomIndicator::zoomFont() const
 {
-    QFont font(DesignFonts::LineFamily);
+    // By the installed family, as every design face is asked for: the same
+    // face, without fontconfig's fallback sort of every installed face.
+    QFont font(installedFamily(DesignFonts::LineFamily));
     font.setPixelSize(TextPixels);
     font.setBold(true);
     return font;
