@@ -79,7 +79,7 @@ void WindowSet::showMainWindow()
 {
     new AfterActivePaint(Form1, [] {
         if (Form2)
-            Form2->placement()->prepare();
+            Form2->prepare();
     });
     showWindow(Form1);
 }

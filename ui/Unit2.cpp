@@ -6,7 +6,9 @@
 #include "toolkit/base/PaintTiming.h"
 #include "toolkit/controls/TbsSkinHint.h"
 #include "toolkit/controls/TbsSkinPanel.h"
+#include "toolkit/frame/TbsBusinessSkinForm.h"
 #include "toolkit/frame/WindowCloseKey.h"
+#include "toolkit/frame/WindowFrame.h"
 #include "toolkit/frame/WindowPlacement.h"
 #include "toolkit/look/SkinMenuStyle.h"
 #include "ui/PrintingModule.h"
@@ -28,7 +30,7 @@ const QSize DesignedOuterSize(544, 375);
 } // namespace
 
 TForm2::TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_shown(std::move(shown))
+    : QWidget(parent, Qt::Window), m_skinData(skinData), m_shown(std::move(shown))
 {
     setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("Form2"));
@@ -114,9 +116,38 @@ void TForm2::setFullScreen(bool fullScreen)
 
 void TForm2::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        // An own frame leaves the whole window to the view while it fills the screen.
+        m_view->setGeometry(viewArea());
         m_view->setPresenting(isFullScreen());
+    }
     QWidget::changeEvent(event);
+}
+
+void TForm2::prepare()
+{
+    chooseFrame();
+    m_placement->prepare();
+}
+
+// Where the window system draws no frame, Qt's stand-in centres the caption
+// and cuts it at both ends; the window draws its own then, as the main
+// window does, with the look. Chosen before the native window exists, as a
+// frameless window must be.
+void TForm2::chooseFrame()
+{
+    if (std::exchange(m_frameChosen, true) || WindowFrame::systemDrawsFrames())
+        return;
+    m_ownFrame = new TbsBusinessSkinForm(this, TbsBusinessSkinForm::FrameStyle::SkinnedMaximizable);
+    m_ownFrame->setSkinData(m_skinData);
+    m_view->setParent(m_ownFrame->clientArea());
+    m_view->setGeometry(viewArea());
+    m_view->show();
+}
+
+QRect TForm2::viewArea() const
+{
+    return m_ownFrame ? m_ownFrame->clientArea()->rect() : rect();
 }
 
 // A hidden window being shown: its show handling runs before the native
@@ -126,6 +157,7 @@ void TForm2::changeEvent(QEvent *event)
 void TForm2::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
+        chooseFrame();
         m_placement->startNormal();
         m_placement->learnFrame();
         FormShow();
@@ -165,13 +197,16 @@ void TForm2::FormShow()
 void TForm2::fitToPicture()
 {
     m_view->fitCanvasToPicture();
-    m_placement->fitClient(m_view->canvas()->size());
-    m_view->setGeometry(rect());
+    const QMargins ownFrame = m_ownFrame ? m_ownFrame->frameMargins() : QMargins();
+    m_placement->fitClient(m_view->canvas()->size().grownBy(ownFrame));
+    m_view->setGeometry(viewArea());
 }
 
+// The own frame, if any, has placed its client area already: it watches the
+// window's resizes ahead of the window itself.
 void TForm2::resizeEvent(QResizeEvent *event)
 {
-    m_view->setGeometry(rect());
+    m_view->setGeometry(viewArea());
     QWidget::resizeEvent(event);
 }
 

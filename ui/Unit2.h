@@ -10,6 +10,7 @@
 class PreviewView;
 class QMenu;
 class TbsSkinData;
+class TbsBusinessSkinForm;
 class TbsSkinPanel;
 class WindowPlacement;
 
@@ -30,6 +31,9 @@ public:
     ~TForm2() override;
 
     void setVisible(bool visible) override;
+    // Gets the window ready to show at once: its frame chosen, its native
+    // window made; for idle time.
+    void prepare();
 
     TbsSkinPanel *sPanel1 = nullptr;
     PreviewPicture *Image1 = nullptr;
@@ -41,6 +45,9 @@ public:
 
     // How the window is sized and placed by its frame.
     WindowPlacement *placement() const { return m_placement; }
+    // The window's own frame, where the window system gives it none
+    // (WindowFrame::systemDrawsFrames); null elsewhere, or before it is chosen.
+    TbsBusinessSkinForm *ownFrame() const { return m_ownFrame; }
     // The picture's context menu, made once; for tests.
     QMenu *pictureMenu() const { return m_pictureMenu; }
 
@@ -55,8 +62,13 @@ private:
     void run(PreviewCommand command);
     void setFullScreen(bool fullScreen);
     void fitToPicture();
+    void chooseFrame();
+    QRect viewArea() const;
 
+    TbsSkinData *m_skinData = nullptr;
     ShownEntrySource m_shown;
+    bool m_frameChosen = false;
+    TbsBusinessSkinForm *m_ownFrame = nullptr;
     PreviewView *m_view = nullptr;
     WindowPlacement *m_placement = nullptr;
     QString m_shownTitle;

@@ -61,6 +61,8 @@ QString CaptionButtonAccessible::name() const
         return m_frame && m_frame->isRolledUp() ? FrameWidget::tr("Roll down") : FrameWidget::tr("Roll up");
     case Button::Minimize: return FrameWidget::tr("Minimise");
     case Button::Close: return FrameWidget::tr("Close");
+    case Button::Maximize:
+        return m_frame && m_frame->window()->isMaximized() ? FrameWidget::tr("Restore") : FrameWidget::tr("Maximise");
     }
     return QString();
 }
@@ -75,6 +77,9 @@ QString CaptionButtonAccessible::description() const
                                                 : FrameWidget::tr("Rolls the window up to its caption");
     case Button::Minimize: return FrameWidget::tr("Minimises the window");
     case Button::Close: return FrameWidget::tr("Closes the window");
+    case Button::Maximize:
+        return m_frame && m_frame->window()->isMaximized() ? FrameWidget::tr("Brings the window back to its size")
+                                                           : FrameWidget::tr("Lets the window fill the screen");
     }
     return QString();
 }

@@ -7,21 +7,17 @@ constexpr int MinimumTitleWidth = 46; // a few letters of the title stay visible
 constexpr int MinimumClientHeight = 16;
 constexpr int CornerGrip = 16;        // corners are easier to hit than the thin border
 
-constexpr FrameLayout::Button AllButtons[] = {FrameLayout::Button::SystemMenu,
-                                              FrameLayout::Button::RollUp,
-                                              FrameLayout::Button::Minimize,
-                                              FrameLayout::Button::Close};
-
 } // namespace
 
-FrameLayout::FrameLayout(const SkinLook &look, QSize windowSize)
+FrameLayout::FrameLayout(const SkinLook &look, QSize windowSize, Button sizeButton)
     : m_margins(look.frameMargins()),
       m_captionHeight(look.captionHeight()),
       m_windowSize(windowSize),
+      m_shown{Button::SystemMenu, sizeButton, Button::Minimize, Button::Close},
       m_title(look.captionTextRect(windowSize))
 {
-    for (Button button : AllButtons)
-        m_buttons[size_t(button)] = look.captionButtonRect(windowSize, button);
+    for (size_t i = 0; i < m_shown.size(); ++i)
+        m_buttons[i] = look.captionButtonRect(windowSize, m_shown[i]);
 }
 
 QRect FrameLayout::captionRect() const
@@ -31,7 +27,11 @@ QRect FrameLayout::captionRect() const
 
 QRect FrameLayout::buttonRect(Button button) const
 {
-    return m_buttons[size_t(button)];
+    for (size_t i = 0; i < m_shown.size(); ++i) {
+        if (m_shown[i] == button)
+            return m_buttons[i];
+    }
+    return QRect();
 }
 
 QRect FrameLayout::titleRect() const
@@ -46,9 +46,9 @@ QRect FrameLayout::clientRect() const
 
 std::optional<FrameLayout::Button> FrameLayout::buttonAt(QPoint pos) const
 {
-    for (Button button : AllButtons) {
-        if (buttonRect(button).contains(pos))
-            return button;
+    for (size_t i = 0; i < m_shown.size(); ++i) {
+        if (m_buttons[i].contains(pos))
+            return m_shown[i];
     }
     return std::nullopt;
 }

@@ -19,9 +19,15 @@ class FrameLayout
 public:
     using Button = SkinLook::CaptionButton;
 
-    FrameLayout(const SkinLook &look, QSize windowSize);
+    // `sizeButton` is the one between the system menu and minimise: roll-up
+    // for a window of fixed design, maximise for one that can fill the screen.
+    FrameLayout(const SkinLook &look, QSize windowSize, Button sizeButton = Button::RollUp);
+
+    // The buttons this frame shows, from left to right.
+    const std::array<Button, 4> &buttons() const { return m_shown; }
 
     QRect captionRect() const;
+    // Empty for a button this frame does not show.
     QRect buttonRect(Button button) const;
     QRect titleRect() const;
     QRect clientRect() const;
@@ -40,6 +46,7 @@ private:
     QMargins m_margins;
     int m_captionHeight;
     QSize m_windowSize;
-    std::array<QRect, 4> m_buttons; // in SkinLook::CaptionButton order
+    std::array<Button, 4> m_shown;
+    std::array<QRect, 4> m_buttons; // in m_shown order
     QRect m_title;
 };

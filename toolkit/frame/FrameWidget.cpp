@@ -52,8 +52,8 @@ std::shared_ptr<FrameWidget::WindowSystem> FrameWidget::platformWindowSystem()
     return platform;
 }
 
-FrameWidget::FrameWidget(QWidget *form)
-    : QWidget(form)
+FrameWidget::FrameWidget(QWidget *form, SkinLook::CaptionButton sizeButton)
+    : QWidget(form), m_sizeButton(sizeButton)
 {
     setObjectName(QStringLiteral("frame"));
     setFocusPolicy(Qt::NoFocus);
@@ -79,7 +79,7 @@ const SkinLook &FrameWidget::look() const
 
 FrameLayout FrameWidget::frameLayout() const
 {
-    return FrameLayout(look(), size());
+    return FrameLayout(look(), size(), m_sizeButton);
 }
 
 void FrameWidget::setResizable(bool resizable)
@@ -95,6 +95,12 @@ void FrameWidget::setRolledUp(bool rolledUp)
         return;
     m_rolledUp = rolledUp;
     FrameWidgetAccessible::buttonRenamed(this, Button::RollUp);
+}
+
+void FrameWidget::followWindowState()
+{
+    if (m_sizeButton == Button::Maximize)
+        FrameWidgetAccessible::buttonRenamed(this, Button::Maximize);
 }
 
 void FrameWidget::clickButton(SkinLook::CaptionButton button)
@@ -157,7 +163,7 @@ void FrameWidget::drawTitle(QPainter &painter) const
 void FrameWidget::drawCaptionButtons(QPainter &painter) const
 {
     const FrameLayout layout = frameLayout();
-    for (Button button : {Button::SystemMenu, Button::RollUp, Button::Minimize, Button::Close})
+    for (Button button : layout.buttons())
         look().drawCaptionButton(painter, layout.buttonRect(button), button, buttonState(button));
 }
 

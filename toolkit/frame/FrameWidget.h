@@ -38,7 +38,8 @@ public:
     // Asks the platform, through QWindow.
     static std::shared_ptr<WindowSystem> platformWindowSystem();
 
-    explicit FrameWidget(QWidget *form);
+    // `sizeButton`: roll-up or maximise, the button left of minimise.
+    explicit FrameWidget(QWidget *form, SkinLook::CaptionButton sizeButton = SkinLook::CaptionButton::RollUp);
 
     void setWindowSystem(std::shared_ptr<WindowSystem> windowSystem);
 
@@ -52,6 +53,8 @@ public:
     // then rolls it down, and assistive tools name it so.
     void setRolledUp(bool rolledUp);
     bool isRolledUp() const { return m_rolledUp; }
+    // The window was maximised or restored: the maximise button's name follows.
+    void followWindowState();
 
     // What a click on a caption button does, for assistive tools' press action.
     void clickButton(SkinLook::CaptionButton button);
@@ -92,6 +95,7 @@ private:
 
     QPointer<TbsSkinData> m_skinData;
     std::shared_ptr<WindowSystem> m_windowSystem = platformWindowSystem();
+    SkinLook::CaptionButton m_sizeButton;
     bool m_resizable = true;
     bool m_rolledUp = false;
 

@@ -4,20 +4,15 @@
 #include "toolkit/frame/CaptionButtonAccessible.h"
 #include "toolkit/frame/FrameWidget.h"
 
-namespace {
+#include <algorithm>
 
 using Button = SkinLook::CaptionButton;
-constexpr std::array<Button, 4> Buttons{Button::SystemMenu, Button::RollUp, Button::Minimize,
-                                        Button::Close};
-
-} // namespace
 
 FrameWidgetAccessible::FrameWidgetAccessible(FrameWidget *frame)
-    : QAccessibleWidget(frame, QAccessible::Client)
+    : QAccessibleWidget(frame, QAccessible::Client), m_shown(frame->frameLayout().buttons())
 {
-    for (Button button : Buttons)
-        m_buttons[std::size_t(button)] =
-            QAccessible::registerAccessibleInterface(new CaptionButtonAccessible(frame, button));
+    for (std::size_t i = 0; i < m_shown.size(); ++i)
+        m_buttons[i] = QAccessible::registerAccessibleInterface(new CaptionButtonAccessible(frame, m_shown[i]));
 }
 
 FrameWidgetAccessible::~FrameWidgetAccessible()
@@ -74,8 +69,12 @@ void FrameWidgetAccessible::buttonRenamed(FrameWidget *frame, Button button)
     const auto *frameInterface = dynamic_cast<FrameWidgetAccessible *>(QAccessible::queryAccessibleInterface(frame));
     if (!frameInterface)
         return;
+    const auto &shown = frameInterface->m_shown;
+    const auto at = std::find(shown.begin(), shown.end(), button);
+    if (at == shown.end())
+        return;
     QAccessibleInterface *buttonInterface =
-        QAccessible::accessibleInterface(frameInterface->m_buttons[std::size_t(button)]);
+        QAccessible::accessibleInterface(frameInterface->m_buttons[std::size_t(at - shown.begin())]);
     if (!buttonInterface)
         return;
     QAccessibleEvent event(buttonInterface, QAccessible::NameChanged);

@@ -27,11 +27,12 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override;
 
     // Tells readers that what a caption button does, and so its name, has
-    // changed (roll up, roll down).
+    // changed (roll up, roll down; maximise, restore).
     static void buttonRenamed(FrameWidget *frame, SkinLook::CaptionButton button);
 
 private:
     FrameWidget *frame() const;
 
-    std::array<QAccessible::Id, 4> m_buttons{}; // in SkinLook::CaptionButton order
+    std::array<SkinLook::CaptionButton, 4> m_shown; // left to right, as the frame shows them
+    std::array<QAccessible::Id, 4> m_buttons{};      // in m_shown order
 };

@@ -17,15 +17,23 @@ void SystemMenu::setSkinData(TbsSkinData *skinData)
         menuStyle->setSkinData(skinData);
 }
 
-void SystemMenu::rebuild(bool minimized, bool rolledUp)
+void SystemMenu::rebuild(Qt::WindowStates windowState, bool rolledUp, bool maximizable)
 {
     clear();
+    const bool minimized = windowState & Qt::WindowMinimized;
+    const bool maximized = windowState & Qt::WindowMaximized;
+    if (maximizable && maximized)
+        addAction(tr("&Restore"), this, &SystemMenu::restoreRequested);
     if (!minimized)
         addAction(tr("Mi&nimize"), this, &SystemMenu::minimizeRequested);
-    if (rolledUp)
+    if (maximizable) {
+        if (!maximized)
+            addAction(tr("Ma&ximize"), this, &SystemMenu::maximizeRequested);
+    } else if (rolledUp) {
         addAction(tr("&Restore"), this, &SystemMenu::restoreRequested);
-    else
+    } else {
         addAction(tr("Ro&llUp"), this, &SystemMenu::rollUpRequested);
+    }
     addSeparator();
     // Alt+F4 itself is a window shortcut; the menu only shows it.
     addAction(tr("&Close") + QLatin1Char('\t') + tr("Alt+F4"), this, &SystemMenu::closeRequested);

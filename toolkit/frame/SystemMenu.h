@@ -16,11 +16,14 @@ public:
     explicit SystemMenu(QWidget *parent);
 
     void setSkinData(TbsSkinData *skinData);
-    void rebuild(bool minimized, bool rolledUp);
+    // A window that can roll up offers roll-up; one that can be maximised
+    // offers maximise and restore instead.
+    void rebuild(Qt::WindowStates windowState, bool rolledUp, bool maximizable);
 
 signals:
     void minimizeRequested();
     void restoreRequested();
     void rollUpRequested();
+    void maximizeRequested();
     void closeRequested();
 };

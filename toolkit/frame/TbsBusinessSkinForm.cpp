@@ -69,7 +69,8 @@ void TbsBusinessSkinForm::buildFrame()
     m_form->setWindowFlag(Qt::FramelessWindowHint);
 
     // Created first, so the client area stacks above it and keeps its events.
-    m_frame = new FrameWidget(m_form);
+    m_frame = new FrameWidget(m_form, m_style == FrameStyle::SkinnedMaximizable ? SkinLook::CaptionButton::Maximize
+                                                                                 : SkinLook::CaptionButton::RollUp);
     m_client = new QWidget(m_form);
     m_client->setObjectName(QStringLiteral("clientArea"));
     m_client->setAutoFillBackground(true);
@@ -78,10 +79,11 @@ void TbsBusinessSkinForm::buildFrame()
     connect(m_systemMenu, &SystemMenu::minimizeRequested, this, &TbsBusinessSkinForm::minimize);
     connect(m_systemMenu, &SystemMenu::restoreRequested, this, &TbsBusinessSkinForm::restore);
     connect(m_systemMenu, &SystemMenu::rollUpRequested, this, &TbsBusinessSkinForm::rollUp);
+    connect(m_systemMenu, &SystemMenu::maximizeRequested, this, &TbsBusinessSkinForm::toggleMaximized);
     connect(m_systemMenu, &SystemMenu::closeRequested, m_form, &QWidget::close);
 
     connect(m_frame, &FrameWidget::buttonClicked, this, &TbsBusinessSkinForm::onCaptionButton);
-    connect(m_frame, &FrameWidget::captionDoubleClicked, this, &TbsBusinessSkinForm::toggleRollUp);
+    connect(m_frame, &FrameWidget::captionDoubleClicked, this, &TbsBusinessSkinForm::onCaptionDoubleClicked);
     connect(m_frame, &FrameWidget::systemMenuRequested, this, &TbsBusinessSkinForm::showSystemMenu);
 
     FrameAltKeyFilter::installOnce();
@@ -107,6 +109,11 @@ void TbsBusinessSkinForm::setWindowSystem(std::shared_ptr<FrameWidget::WindowSys
 QWidget *TbsBusinessSkinForm::clientArea() const
 {
     return m_client;
+}
+
+QMargins TbsBusinessSkinForm::frameMargins() const
+{
+    return m_frame ? m_frame->look().frameMargins() : QMargins();
 }
 
 void TbsBusinessSkinForm::setAlphaBlendValue(int value)
@@ -171,8 +178,11 @@ void TbsBusinessSkinForm::rollUp()
 
 void TbsBusinessSkinForm::restore()
 {
-    if (!m_rolledUp)
+    if (!m_rolledUp) {
+        if (m_form->isMaximized())
+            m_form->showNormal();
         return;
+    }
     m_rolledUp = false;
     m_form->setMinimumHeight(m_unrolledMinimumHeight);
     keepFrameMinimum();
@@ -191,6 +201,22 @@ void TbsBusinessSkinForm::toggleRollUp()
         rollUp();
 }
 
+void TbsBusinessSkinForm::toggleMaximized()
+{
+    if (m_form->isMaximized())
+        m_form->showNormal();
+    else
+        m_form->showMaximized();
+}
+
+void TbsBusinessSkinForm::onCaptionDoubleClicked()
+{
+    if (m_style == FrameStyle::SkinnedMaximizable)
+        toggleMaximized();
+    else
+        toggleRollUp();
+}
+
 void TbsBusinessSkinForm::minimize()
 {
     if (m_form)
@@ -201,7 +227,7 @@ void TbsBusinessSkinForm::showSystemMenu(const QPoint &globalPos)
 {
     if (!m_systemMenu)
         return;
-    m_systemMenu->rebuild(m_form->windowState() & Qt::WindowMinimized, m_rolledUp);
+    m_systemMenu->rebuild(m_form->windowState(), m_rolledUp, m_style == FrameStyle::SkinnedMaximizable);
     m_systemMenu->popup(globalPos);
 }
 
@@ -229,6 +255,10 @@ bool TbsBusinessSkinForm::eventFilter(QObject *watched, QEvent *event)
         layoutFrame();
         break;
     case QEvent::WindowStateChange:
+        if (m_frame) {
+            m_frame->followWindowState();
+            layoutFrame();
+        }
         emit windowStateChanged(static_cast<QWindowStateChangeEvent *>(event)->oldState(),
                                 m_form->windowState());
         break;
@@ -248,9 +278,19 @@ void TbsBusinessSkinForm::layoutFrame()
 {
     if (!m_frame)
         return;
+    // Full screen is the client's alone.
+    const bool fullScreen = m_form->isFullScreen();
+    if (m_frame->isHidden() != fullScreen)
+        m_frame->setVisible(!fullScreen);
+    if (fullScreen) {
+        m_form->clearMask();
+        m_client->setGeometry(m_form->rect());
+        return;
+    }
     m_frame->setGeometry(m_form->rect());
     const SkinLook &look = m_frame->look();
-    const QRegion mask = look.frameMask(m_form->size());
+    // Square corners where the window meets the screen's edges.
+    const QRegion mask = fillsScreen() ? QRegion(m_form->rect()) : look.frameMask(m_form->size());
     if (mask == QRegion(m_form->rect()))
         m_form->clearMask();
     else
@@ -258,6 +298,11 @@ void TbsBusinessSkinForm::layoutFrame()
     // While rolled up the client keeps its size for when it comes back.
     if (!m_rolledUp)
         m_client->setGeometry(m_frame->frameLayout().clientRect());
+}
+
+bool TbsBusinessSkinForm::fillsScreen() const
+{
+    return m_form->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
 // The window manager resizes by the window's size hints, not by the frame's
@@ -277,6 +322,9 @@ void TbsBusinessSkinForm::onCaptionButton(SkinLook::CaptionButton button)
     }
     case SkinLook::CaptionButton::RollUp:
         toggleRollUp();
+        break;
+    case SkinLook::CaptionButton::Maximize:
+        toggleMaximized();
         break;
     case SkinLook::CaptionButton::Minimize:
         minimize();

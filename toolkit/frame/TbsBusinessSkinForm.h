@@ -20,6 +20,9 @@ class TbsSkinData;
 // at the right), a border that resizes the window, moving by dragging the
 // caption, roll-up by the button or a double-click on the caption, and the
 // skinned system menu (right click on the caption or the menu button).
+// FrameStyle::SkinnedMaximizable has maximise in place of roll-up, for the
+// button and the double-click, and leaves the whole window to the client
+// while it fills the screen.
 // Alt and Alt+letter are swallowed; Alt+F4 closes the window while it holds
 // the keyboard focus.
 // With FrameStyle::None the window keeps whatever frame it has and the
@@ -30,7 +33,7 @@ class TbsBusinessSkinForm : public QObject
 {
     Q_OBJECT
 public:
-    enum class FrameStyle { Skinned, None };
+    enum class FrameStyle { Skinned, SkinnedMaximizable, None };
 
     TbsBusinessSkinForm(QWidget *form, FrameStyle style);
     ~TbsBusinessSkinForm() override;
@@ -43,6 +46,9 @@ public:
     // Where the window's controls go: inside the frame (the form itself with
     // FrameStyle::None).
     QWidget *clientArea() const;
+    // How far the client area sits inside the window while it is neither
+    // maximised nor full screen; none with FrameStyle::None.
+    QMargins frameMargins() const;
 
     // Opacity 0..255 applied each time the window is shown; 255 = opaque.
     // Where the window system takes no opacity for a window (Wayland), the
@@ -51,8 +57,9 @@ public:
 
     bool isRolledUp() const;
     void rollUp();
-    void restore();        // from rolled up
+    void restore();        // from rolled up, or from maximised
     void toggleRollUp();
+    void toggleMaximized();
     void minimize();
     void showSystemMenu(const QPoint &globalPos);
 
@@ -74,6 +81,8 @@ private:
     void layoutFrame();
     void keepFrameMinimum();
     void onCaptionButton(SkinLook::CaptionButton button);
+    void onCaptionDoubleClicked();
+    bool fillsScreen() const;
     void onLookChanged();
     void applyAlphaBlend();
     void paintOpaqueBackground();

@@ -23,7 +23,8 @@ WindowCloseKey::WindowCloseKey(QWidget *window) : QObject(window), m_window(wind
 
 void WindowCloseKey::install(QWidget *window)
 {
-    new WindowCloseKey(window);
+    if (!window->findChild<WindowCloseKey *>(QString(), Qt::FindDirectChildrenOnly))
+        new WindowCloseKey(window);
 }
 
 bool WindowCloseKey::eventFilter(QObject *watched, QEvent *event)

@@ -32,6 +32,40 @@ bool onWayland()
 }
 } // namespace
 
+namespace {
+std::optional<bool> &systemDrawsFramesAnswer()
+{
+    static std::optional<bool> answer;
+    return answer;
+}
+
+// Qt decides when a window is shown: with no decoration protocol offered by
+// the compositor its own title bar is there at once, before anything is
+// drawn. A window that never draws is never mapped, so the probe is unseen.
+bool askSystemDrawsFrames()
+{
+    if (!onWayland())
+        return true;
+    QWindow probe;
+    probe.resize(1, 1);
+    probe.setVisible(true);
+    return probe.frameMargins().isNull();
+}
+} // namespace
+
+bool systemDrawsFrames()
+{
+    std::optional<bool> &answer = systemDrawsFramesAnswer();
+    if (!answer)
+        answer = askSystemDrawsFrames();
+    return *answer;
+}
+
+void setSystemDrawsFramesForTesting(std::optional<bool> answer)
+{
+    systemDrawsFramesAnswer() = answer;
+}
+
 bool clientPlacesWindows()
 {
     return !onWayland();

@@ -23,6 +23,14 @@ std::optional<QMargins> expected(QWindow *window, std::chrono::milliseconds wait
 // no wait came back empty.
 void askAhead(QWindow *window);
 
+// False where top-level windows get no frame from the window system and Qt
+// would draw its own plain one (a Wayland compositor without server-side
+// decorations, such as GNOME's): a window that wants a proper caption draws
+// its own frame there. Asked once; cheap after the first window has shown.
+bool systemDrawsFrames();
+// For tests: what systemDrawsFrames() answers; nullopt asks the platform.
+void setSystemDrawsFramesForTesting(std::optional<bool> answer);
+
 // False where the compositor alone places windows (Wayland).
 bool clientPlacesWindows();
 

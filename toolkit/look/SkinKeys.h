@@ -123,6 +123,8 @@ inline constexpr PictureSection Pictures[] = {
      {State::Normal, State::Hot, State::Pressed, State::Inactive}},
     {"captionButton.close"_L1, captionButton<3>,
      {State::Normal, State::Hot, State::Pressed, State::Inactive}},
+    {"captionButton.maximize"_L1, captionButton<4>,
+     {State::Normal, State::Hot, State::Pressed, State::Inactive}},
     {"panel"_L1, [](SkinLookData &d) -> SkinPicture & { return d.panel; }, {State::Normal}},
     {"button"_L1, [](SkinLookData &d) -> SkinPicture & { return d.button; },
      {State::Normal, State::Hot, State::Pressed, State::Focused, State::Disabled}},

@@ -174,7 +174,8 @@ QRect SkinLook::captionButtonRect(const QSize &windowSize, CaptionButton button)
     const QSize size = d->captionButtonSize;
     if (button == CaptionButton::SystemMenu)
         return QRect(QPoint(d->captionButtonEdge, d->captionButtonTop), size);
-    // Close sits at the right edge; minimise and roll-up line up to its left.
+    // Close sits at the right edge; minimise and roll-up (or maximise) line
+    // up to its left.
     const int fromRight = button == CaptionButton::Close ? 0
         : button == CaptionButton::Minimize             ? 1
                                                         : 2;

@@ -31,7 +31,8 @@ public:
     };
     Q_DECLARE_FLAGS(State, StateFlag)
 
-    enum class CaptionButton { SystemMenu, RollUp, Minimize, Close };
+    // Roll-up and maximise share a place: a frame shows one of the two.
+    enum class CaptionButton { SystemMenu, RollUp, Minimize, Close, Maximize };
 
     SkinLook();
     ~SkinLook();

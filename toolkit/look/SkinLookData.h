@@ -55,9 +55,9 @@ struct SkinLookData
     QMargins hintMargins{6, 3, 6, 4};
     QMargins menuFrameMargins{1, 1, 1, 1}; // the menu's panel width is the left one
 
-    // Pictures; CaptionButton order: system menu, roll-up, minimise, close.
+    // Pictures; CaptionButton order: system menu, roll-up, minimise, close, maximise.
     SkinPicture frame;
-    std::array<SkinPicture, 4> captionButtons;
+    std::array<SkinPicture, 5> captionButtons;
     SkinPicture panel;
     SkinPicture button;
     SkinPicture comboBox;

@@ -157,7 +157,8 @@ LookParts::Sheet captionButtons()
     const QList<Kind> kinds = {{"captionButton.systemMenu", Glyphs::systemMenu(), false},
                                {"captionButton.rollUp", Glyphs::rollUp(), false},
                                {"captionButton.minimize", Glyphs::minimize(), false},
-                               {"captionButton.close", Glyphs::close(), true}};
+                               {"captionButton.close", Glyphs::close(), true},
+                               {"captionButton.maximize", Glyphs::maximize(), false}};
     QImage image(Size * int(states.size()), Size * int(kinds.size()), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     LookParts::Sheet sheet{"captionbuttons.bmp", {}, {}};

@@ -50,6 +50,21 @@ const QStringList &rollUp()
     return glyph;
 }
 
+const QStringList &maximize()
+{
+    static const QStringList glyph = {
+        "########",
+        "########",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "########",
+    };
+    return glyph;
+}
+
 const QStringList &systemMenu()
 {
     static const QStringList glyph = {

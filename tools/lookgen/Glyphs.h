@@ -13,6 +13,7 @@ namespace Glyphs {
 const QStringList &close();
 const QStringList &minimize();
 const QStringList &rollUp();
+const QStringList &maximize();
 const QStringList &systemMenu();
 const QStringList &downArrow();
 
