@@ -5,6 +5,8 @@
 
 #include "toolkit/base/Fonts.h"
 #include "toolkit/controls/TbsSkinPanel.h"
+#include "toolkit/frame/TbsBusinessSkinForm.h"
+#include "toolkit/frame/WindowFrame.h"
 #include "toolkit/frame/WindowPlacement.h"
 #include "toolkit/pictures/Picture.h"
 
@@ -27,7 +29,11 @@ class TestUnit2 : public QObject
 private slots:
     void initTestCase() { installFontSubstitutions(); }
     void init() { m_fixture = std::make_unique<WindowFixture>(); }
-    void cleanup() { m_fixture.reset(); }
+    void cleanup()
+    {
+        m_fixture.reset();
+        WindowFrame::setSystemDrawsFramesForTesting(std::nullopt);
+    }
 
     void captionAndHintNameTheModel_data()
     {
@@ -58,6 +64,7 @@ private slots:
     void windowFitsAPictureThatFits()
     {
         openPreview(QStringLiteral("SL65"));
+        QVERIFY2(!Form2->ownFrame(), "the window system's frame");
         QCOMPARE(Form2->Image1->size(), QSize(242, 281));
         QCOMPARE(Form2->Image1->pos(), QPoint(8, 5));
         QCOMPARE(Form2->sPanel1->pos(), QPoint(8, 24));
@@ -269,7 +276,83 @@ private slots:
         QCOMPARE(Form2->Image1->size(), QSize(520, 516));
     }
 
+    // Where the window system gives the preview no frame (GNOME on Wayland),
+    // it draws the look's, around the same fitted client area, capped alike.
+    void ownFrameWhereTheSystemDrawsNone_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("capped");
+        QTest::newRow("SL65, fits") << QStringLiteral("SL65") << false;
+        QTest::newRow("C65, capped") << QStringLiteral("C65") << true;
+    }
+
+    void ownFrameWhereTheSystemDrawsNone()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, capped);
+        startWithoutSystemFrames();
+        openPreview(model);
+        const TbsBusinessSkinForm *frame = Form2->ownFrame();
+        QVERIFY(frame);
+        QVERIFY(Form2->windowFlags() & Qt::FramelessWindowHint);
+        const QMargins margins = frame->frameMargins();
+        QVERIFY(margins.top() > margins.bottom());
+        const QRect client = frame->clientArea()->geometry();
+        QCOMPARE(client, Form2->rect().marginsRemoved(margins));
+        QCOMPARE(view()->geometry(), QRect(QPoint(0, 0), client.size()));
+        const QSize picture = Form2->Image1->size();
+        if (capped) {
+            QCOMPARE(Form2->frameGeometry(), Form2->screen()->availableGeometry());
+            QTRY_VERIFY(view()->horizontalScrollBar()->isVisible());
+        } else {
+            QCOMPARE(client.size(), QSize(16 + picture.width(), 29 + picture.height()));
+            QVERIFY(!view()->horizontalScrollBar()->isVisible());
+            QVERIFY(!view()->verticalScrollBar()->isVisible());
+        }
+    }
+
+    // The caption is drawn from its start and cut at its end: what a narrow
+    // window shows of the title does not move when the title grows.
+    void ownCaptionReadsFromItsStart()
+    {
+        startWithoutSystemFrames();
+        WindowFixture::openPreview(QStringLiteral("SL65"), true);
+        const QString title = Form2->windowTitle();
+        QVERIFY(title.startsWith(TForm2::CaptionPrefix));
+        const QRect start(Form2->ownFrame()->frameMargins().left(), 2, 90, 20); // the caption's first letters
+        const QImage shown = Form2->grab(start).toImage();
+        Form2->setWindowTitle(TForm2::CaptionPrefix);
+        const QImage prefixOnly = Form2->grab(start).toImage();
+        Form2->setWindowTitle(title + title);
+        QCOMPARE(Form2->grab(start).toImage(), shown);
+        QCOMPARE(shown, prefixOnly);
+        Form2->setWindowTitle(QString());
+        QVERIFY2(shown != Form2->grab(start).toImage(), "letters, not the bare bar");
+    }
+
+    void ownFrameGivesWayToFullScreen()
+    {
+        startWithoutSystemFrames();
+        WindowFixture::openPreview(QStringLiteral("SL65"), true);
+        QTest::keyClick(Form2, Qt::Key_F11);
+        QTRY_COMPARE(Form2->geometry(), Form2->screen()->geometry());
+        QTRY_COMPARE(view()->geometry(), Form2->rect());
+        QTest::keyClick(Form2, Qt::Key_F11);
+        QTRY_VERIFY(!Form2->isFullScreen());
+        QTRY_COMPARE(view()->geometry(), QRect(QPoint(0, 0), Form2->ownFrame()->clientArea()->size()));
+        QCOMPARE(Form2->ownFrame()->clientArea()->geometry(),
+                 Form2->rect().marginsRemoved(Form2->ownFrame()->frameMargins()));
+    }
+
 private:
+    // The program started where the window system draws no frames.
+    void startWithoutSystemFrames()
+    {
+        m_fixture.reset();
+        WindowFrame::setSystemDrawsFramesForTesting(false);
+        m_fixture = std::make_unique<WindowFixture>();
+    }
+
     std::unique_ptr<WindowFixture> m_fixture;
 };
 

@@ -23,10 +23,11 @@ struct Framed
     TbsBusinessSkinForm *frame;
     TbsSkinData skinData;
 
-    explicit Framed(QPoint place = QPoint(207, 152))
+    explicit Framed(QPoint place = QPoint(207, 152),
+                    TbsBusinessSkinForm::FrameStyle style = TbsBusinessSkinForm::FrameStyle::Skinned)
     {
         form->setWindowTitle(QStringLiteral("Phone service"));
-        frame = new TbsBusinessSkinForm(form.get(), TbsBusinessSkinForm::FrameStyle::Skinned);
+        frame = new TbsBusinessSkinForm(form.get(), style);
         frame->setSkinData(&skinData);
         form->setGeometry(QRect(place, QSize(455, 345)));
         form->show();
@@ -200,6 +201,24 @@ private slots:
         QTRY_VERIFY(!framed.frame->isRolledUp());
         QCOMPARE(rollUp->text(QAccessible::Name), QStringLiteral("Roll up"));
         QCOMPARE(framed.form->height(), 345);
+    }
+
+    void maximiseIsNamedForWhatItWillDo()
+    {
+        Framed framed(QPoint(207, 152), TbsBusinessSkinForm::FrameStyle::SkinnedMaximizable);
+        QVERIFY(!framed.button(QStringLiteral("Roll up")));
+        QAccessibleInterface *maximise = framed.button(QStringLiteral("Maximise"));
+        QVERIFY(maximise);
+        QCOMPARE(maximise->rect(), QRect(framed.form->mapToGlobal(framed.frame->captionButtonRect(Button::Maximize).topLeft()),
+                                         framed.frame->captionButtonRect(Button::Maximize).size()));
+        maximise->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(framed.form->isMaximized());
+        QCOMPARE(maximise->text(QAccessible::Name), QStringLiteral("Restore"));
+        QCOMPARE(framed.button(QStringLiteral("Restore")), maximise);
+
+        maximise->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!framed.form->isMaximized());
+        QCOMPARE(maximise->text(QAccessible::Name), QStringLiteral("Maximise"));
     }
 
     void closeTellsItsKey()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "ui/look/StoredLook.h"
 #include "toolkit/frame/FrameLayout.h"
 #include "toolkit/frame/FrameWidget.h"
 #include "toolkit/frame/TbsBusinessSkinForm.h"
@@ -288,36 +289,121 @@ private slots:
 
     void systemMenuListsWhatApplies_data()
     {
-        QTest::addColumn<bool>("minimized");
+        QTest::addColumn<Framed::Style>("style");
+        QTest::addColumn<Qt::WindowState>("state");
         QTest::addColumn<bool>("rolledUp");
         QTest::addColumn<QStringList>("entries");
         const QString close = QStringLiteral("&Close\tAlt+F4");
-        QTest::newRow("normal") << false << false
+        const auto rolling = Framed::Style::Skinned;
+        const auto maximizable = Framed::Style::SkinnedMaximizable;
+        QTest::newRow("normal") << rolling << Qt::WindowNoState << false
                                 << QStringList{"Mi&nimize", "Ro&llUp", "-", close};
-        QTest::newRow("rolled up") << false << true
+        QTest::newRow("rolled up") << rolling << Qt::WindowNoState << true
                                    << QStringList{"Mi&nimize", "&Restore", "-", close};
-        QTest::newRow("minimized") << true << false << QStringList{"Ro&llUp", "-", close};
-        QTest::newRow("minimized, rolled up") << true << true
+        QTest::newRow("minimized") << rolling << Qt::WindowMinimized << false
+                                   << QStringList{"Ro&llUp", "-", close};
+        QTest::newRow("minimized, rolled up") << rolling << Qt::WindowMinimized << true
                                               << QStringList{"&Restore", "-", close};
+        QTest::newRow("maximizable, normal") << maximizable << Qt::WindowNoState << false
+                                             << QStringList{"Mi&nimize", "Ma&ximize", "-", close};
+        QTest::newRow("maximizable, maximized") << maximizable << Qt::WindowMaximized << false
+                                                << QStringList{"&Restore", "Mi&nimize", "-", close};
+        QTest::newRow("maximizable, minimized") << maximizable << Qt::WindowMinimized << false
+                                                << QStringList{"Ma&ximize", "-", close};
     }
 
     void systemMenuListsWhatApplies()
     {
-        QFETCH(bool, minimized);
+        QFETCH(Framed::Style, style);
+        QFETCH(Qt::WindowState, state);
         QFETCH(bool, rolledUp);
         QFETCH(QStringList, entries);
-        Framed framed;
+        Framed framed(style);
         QVERIFY(framed.showActive());
         if (rolledUp)
             framed.frame->rollUp();
-        if (minimized)
-            framed.form->showMinimized();
+        if (state != Qt::WindowNoState)
+            framed.form->setWindowState(state);
         framed.frame->showSystemMenu(framed.form->mapToGlobal(QPoint(100, 10)));
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QCOMPARE(entriesOf(*menu), entries);
         QCOMPARE(menu->actions().constLast()->text().section(QLatin1Char('\t'), 1),
                  QStringLiteral("Alt+F4"));
+    }
+
+    void maximizableFrameShowsMaximiseInPlaceOfRollUp()
+    {
+        Framed rolling;
+        Framed maximizable(Framed::Style::SkinnedMaximizable);
+        QVERIFY(maximizable.frame->captionButtonRect(Button::RollUp).isEmpty());
+        QVERIFY(rolling.frame->captionButtonRect(Button::Maximize).isEmpty());
+        QCOMPARE(maximizable.frame->captionButtonRect(Button::Maximize),
+                 rolling.frame->captionButtonRect(Button::RollUp));
+        for (Button same : {Button::SystemMenu, Button::Minimize, Button::Close})
+            QCOMPARE(maximizable.frame->captionButtonRect(same), rolling.frame->captionButtonRect(same));
+        QCOMPARE(maximizable.frame->frameMargins(), maximizable.look().frameMargins());
+        QCOMPARE(Framed(Framed::Style::None).frame->frameMargins(), QMargins());
+
+        // Each draws its own button there.
+        QVERIFY(rolling.showActive());
+        QVERIFY(maximizable.showActive());
+        const QRect place = maximizable.frame->captionButtonRect(Button::Maximize);
+        QVERIFY(maximizable.form->grab(place).toImage() != rolling.form->grab(place).toImage());
+    }
+
+    void maximiseFillsTheScreenAndBack_data()
+    {
+        QTest::addColumn<bool>("byDoubleClick");
+        QTest::newRow("maximise button") << false;
+        QTest::newRow("double-click on the caption") << true;
+    }
+
+    void maximiseFillsTheScreenAndBack()
+    {
+        QFETCH(bool, byDoubleClick);
+        Framed framed(Framed::Style::SkinnedMaximizable);
+        // The stored look, for its rounded corners.
+        TbsCompressedStoredSkin stored;
+        QVERIFY(stored.setStoredSkinFromResource(StoredLook::Resource));
+        framed.skinData.setCompressedStoredSkin(&stored);
+        QVERIFY(framed.showActive());
+        QVERIFY2(!framed.form->mask().isEmpty(), "the look's rounded corners");
+        const auto toggle = [&] {
+            if (byDoubleClick)
+                mouseAt(QTest::MouseDClick, *framed.form, QPoint(150, 10));
+            else
+                mouseAt(QTest::MouseClick, *framed.form, framed.buttonCentre(Button::Maximize));
+        };
+        toggle();
+        QTRY_VERIFY(framed.form->isMaximized());
+        QVERIFY(!framed.frame->isRolledUp());
+        QTRY_COMPARE(framed.form->geometry(), framed.form->screen()->availableGeometry());
+        QCOMPARE(framed.frame->clientArea()->geometry(),
+                 framed.form->rect().marginsRemoved(framed.look().frameMargins()));
+        QVERIFY2(framed.form->mask().isEmpty(), "square corners at the screen's edges");
+
+        toggle();
+        QTRY_VERIFY(!framed.form->isMaximized());
+        QTRY_COMPARE(framed.form->geometry(), DesignedGeometry);
+        QVERIFY(!framed.form->mask().isEmpty());
+    }
+
+    void fullScreenLeavesTheWholeWindowToTheClient()
+    {
+        Framed framed(Framed::Style::SkinnedMaximizable);
+        QVERIFY(framed.showActive());
+        framed.form->showFullScreen();
+        QTRY_COMPARE(framed.form->geometry(), framed.form->screen()->geometry());
+        QVERIFY(!framed.frameWidget()->isVisible());
+        QCOMPARE(framed.frame->clientArea()->geometry(), framed.form->rect());
+        QVERIFY(framed.form->mask().isEmpty());
+
+        framed.form->showNormal();
+        QTRY_COMPARE(framed.form->geometry(), DesignedGeometry);
+        QVERIFY(framed.frameWidget()->isVisible());
+        QCOMPARE(framed.frame->clientArea()->geometry(),
+                 framed.form->rect().marginsRemoved(framed.look().frameMargins()));
     }
 
     void systemMenuOpensFromTheCaption_data()
