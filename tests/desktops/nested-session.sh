@@ -127,6 +127,10 @@ window_sizes() { "$python" "$here/window_sizes.py" "$app" 2>/dev/null; }
 size_of() { window_sizes | awk -v p="$1" 'index(substr($0, index($0, $3)), p) == 1 { print $1, $2; exit }'; }
 title_of() { window_sizes | awk -v p="$1" '{ n = $0; sub(/^[0-9]+ [0-9]+ /, "", n) } index(n, p) == 1 { print n; exit }'; }
 shown() { [ -n "$(size_of "$1")" ]; }
+# "x y width height name" of each caption button of the frame a window draws
+# itself, in the window's coordinates; nothing where the compositor draws it.
+own_caption_buttons() { "$python" "$here/window_sizes.py" "$app" buttons "$1" 2>/dev/null; }
+button_centre() { awk -v n="$1" '$5 == n { print $1 + int($3 / 2), $2 + int($4 / 2); exit }'; }
 
 main_geometry() { shot main; mw= changed_area empty main; }
 main_shows() { [ -n "$(main_geometry)" ] && shown Quorvik; }
@@ -215,11 +219,37 @@ check_preview() { # check entry natural-width natural-height [client-size]
     "Rera Viradi Preview"*) result "$check caption" pass "title \"$title\"" ;;
     *) result "$check caption" fail "title \"$title\"" ;;
   esac
+  [ -z "$wanted" ] || check_preview_frame "$check" "$x" "$y" "$wanted"
   # A click on the picture closes the preview.
   click_logical $((x + w / 2)) $((y + h / 2))
   wait_until 3 not shown Rera || result "$check close" fail "a click on the picture left it open"
 }
 not() { ! "$@"; }
+
+# mutter decorates no client, and Qt's stand-in cuts the title at both ends:
+# there the preview draws its own frame, whose maximise button fills the
+# output and brings the window back. kwin decorates: its frame stays.
+check_preview_frame() { # check frame-x frame-y client-size
+  local check="$1 frame" buttons; buttons=$(own_caption_buttons Rera)
+  if [ "$compositor" != mutter ]; then
+    if [ -z "$buttons" ]; then result "$check" pass "the compositor's"
+    else result "$check" fail "its own, where the compositor draws one"; fi
+    return
+  fi
+  local bx by; read -r bx by < <(button_centre Maximise <<<"$buttons")
+  if [ -z "$bx" ]; then result "$check" fail "no frame of its own (caption buttons: ${buttons:-none})"; return; fi
+  click_logical $(($2 + bx)) $(($3 + by))
+  local big; wait_until 3 test "$(size_of Rera | cut -d' ' -f1)" -gt $((output_w - 20)) && big=$(size_of Rera)
+  # Maximised, the window starts at the output's corner.
+  read -r bx by < <(own_caption_buttons Rera | button_centre Restore)
+  [ -n "$bx" ] && click_logical "$bx" "$by"
+  local back; wait_until 3 test "$(size_of Rera | tr ' ' x)" = "$4" && back=$4
+  if [ -n "$big" ] && [ -n "$back" ]; then
+    result "$check" pass "its own; maximised ${big/ /x}, restored $back"
+  else
+    result "$check" fail "its own; maximised: ${big:-no} ($(size_of Rera | tr ' ' x) now), restored: ${back:-no}"
+  fi
+}
 
 check_preview "preview C65 (capped)" C65 1324 933
 check_preview "preview SL65 after C65" SL65 242 281 258x310
