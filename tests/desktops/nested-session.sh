@@ -75,16 +75,22 @@ keep() {
 }
 # x y width height, in logical pixels, of what differs between two pictures;
 # nothing where they are alike. Faint shadows stay below the threshold. Once
-# the main window's place is known (mx my mw mh), its frame is left out: it
-# changes with the window's activation, when another window takes the keyboard.
+# the main window's place is known (mx my mw mh), its frame and its selector
+# are left out: they change with the window's activation, when another window
+# takes the keyboard, and a new window next to them would take them in.
 changed_area() { # BEFORE AFTER
   local box mask=()
   if [ -n "${mw:-}" ]; then
-    local s=$scale l=$((mx * scale)) t=$((my * scale)) r=$(((mx + mw) * scale - 1)) b=$(((my + mh) * scale - 1))
+    # A pixel wider all round: at scale 2 the place read may be one pixel off.
+    local s=$scale l=$(((mx - 1) * scale)) t=$(((my - 1) * scale)) r=$(((mx + mw + 1) * scale - 1)) b=$(((my + mh + 1) * scale - 1))
+    local sx sy sw sh
+    read -r sx sy < <(place_of selector_box); read -r sw sh < <(place_of selector_size)
+    sx=$(((mx + sx - 2) * s)) sy=$(((my + sy - 2) * s))
     mask=(-fill black
           -draw "rectangle $l,$t $r,$((t + caption_bar * s))"
           -draw "rectangle $l,$t $((l + 6 * s)),$b" -draw "rectangle $((r - 6 * s)),$t $r,$b"
-          -draw "rectangle $l,$((b - 6 * s)) $r,$b")
+          -draw "rectangle $l,$((b - 6 * s)) $r,$b"
+          -draw "rectangle $sx,$sy $((sx + (sw + 4) * s - 1)),$((sy + (sh + 4) * s - 1))")
   fi
   # The largest patch of change is the window; a tooltip or a hover effect
   # elsewhere is a patch of its own. Patches closer than 2 pixels are one.
@@ -194,7 +200,8 @@ check_preview() { # check entry natural-width natural-height [client-size]
   click_main_through "$px" "$py" before_preview
   if ! wait_until 5 shown Rera; then result "$check" fail "no preview window came up"; return; fi
   sleep 1
-  snap preview_$entry; keep preview_$entry
+  # Away from the main window's picture, whose hint would join the patch.
+  shot preview_$entry; keep preview_$entry
   local size title x y w h
   size=$(size_of Rera); title=$(title_of Rera)
   read -r x y w h < <(changed_area before_preview "preview_$entry")
@@ -239,11 +246,11 @@ check_preview_frame() { # check frame-x frame-y client-size
   local bx by; read -r bx by < <(button_centre Maximise <<<"$buttons")
   if [ -z "$bx" ]; then result "$check" fail "no frame of its own (caption buttons: ${buttons:-none})"; return; fi
   click_logical $(($2 + bx)) $(($3 + by))
-  local big; wait_until 3 test "$(size_of Rera | cut -d' ' -f1)" -gt $((output_w - 20)) && big=$(size_of Rera)
+  local big= back=; wait_until 3 test "$(size_of Rera | cut -d' ' -f1)" -gt $((output_w - 20)) && big=$(size_of Rera)
   # Maximised, the window starts at the output's corner.
   read -r bx by < <(own_caption_buttons Rera | button_centre Restore)
   [ -n "$bx" ] && click_logical "$bx" "$by"
-  local back; wait_until 3 test "$(size_of Rera | tr ' ' x)" = "$4" && back=$4
+  wait_until 3 test "$(size_of Rera | tr ' ' x)" = "$4" && back=$4
   if [ -n "$big" ] && [ -n "$back" ]; then
     result "$check" pass "its own; maximised ${big/ /x}, restored $back"
   else
@@ -286,7 +293,8 @@ if open_about; then
   click_main "$cx" "$cy"
   snap about_after_main
   changed=$(pixels_changed about about_after_main "$x" "$y" "$w" "$h")
-  if [ "$changed" -le $((w * h / 100)) ]; then
+  # At most one in a hundred of its device pixels.
+  if [ "$changed" -le $((w * h * scale * scale / 100)) ]; then
     result "about stays above" pass "$changed of its pixels changed after a click on the main window's caption"
   else
     result "about stays above" fail "$changed of its pixels changed after a click on the main window's caption"

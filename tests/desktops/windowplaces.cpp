@@ -51,6 +51,10 @@ int main(int argc, char *argv[])
     print(out, "picture", centreOf(form.Image1, &form));
     print(out, "about", centreOf(form.bsSkinButton1, &form));
     print(out, "selector", centreOf(form.model1, &form));
+    // The selector's box, whose focus look goes when another window is activated.
+    const QRect selectorBox(form.model1->mapTo(&form, QPoint()), form.model1->size());
+    print(out, "selector_box", selectorBox.topLeft());
+    print(out, "selector_size", QPoint(selectorBox.width(), selectorBox.height()));
     // Entries of the open selector list, for choosing with a pointer alone
     // (a headless Wayland seat has no keyboard).
     form.model1->showPopup();
