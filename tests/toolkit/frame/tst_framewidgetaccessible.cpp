@@ -67,6 +67,8 @@ struct Framed
         }
         if (frame->isRolledUp())
             facts << QStringLiteral("rolled up");
+        if (form->isMaximized())
+            facts << QStringLiteral("maximised");
         if (form->windowState() & Qt::WindowMinimized)
             facts << QStringLiteral("minimised");
         if (!form->isVisible())
@@ -187,38 +189,48 @@ private slots:
         QTRY_VERIFY(!framed.form->isVisible());
     }
 
-    void rollUpIsNamedForWhatItWillDo()
+    void sizeButtonIsNamedForWhatItWillDo_data()
     {
-        Framed framed;
-        QAccessibleInterface *rollUp = framed.button(QStringLiteral("Roll up"));
-        QVERIFY(rollUp);
-        rollUp->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY(framed.frame->isRolledUp());
-        QCOMPARE(rollUp->text(QAccessible::Name), QStringLiteral("Roll down"));
-        QCOMPARE(framed.button(QStringLiteral("Roll down")), rollUp);
-
-        rollUp->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY(!framed.frame->isRolledUp());
-        QCOMPARE(rollUp->text(QAccessible::Name), QStringLiteral("Roll up"));
-        QCOMPARE(framed.form->height(), 345);
+        QTest::addColumn<TbsBusinessSkinForm::FrameStyle>("style");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("nameAfter");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("roll up") << TbsBusinessSkinForm::FrameStyle::Skinned << QStringLiteral("Roll up")
+                                 << QStringLiteral("Roll down") << QStringLiteral("rolled up");
+        QTest::newRow("maximise") << TbsBusinessSkinForm::FrameStyle::SkinnedMaximizable
+                                  << QStringLiteral("Maximise") << QStringLiteral("Restore")
+                                  << QStringLiteral("maximised");
     }
 
-    void maximiseIsNamedForWhatItWillDo()
+    void sizeButtonIsNamedForWhatItWillDo()
+    {
+        QFETCH(TbsBusinessSkinForm::FrameStyle, style);
+        QFETCH(QString, name);
+        QFETCH(QString, nameAfter);
+        QFETCH(QString, outcome);
+        Framed framed(QPoint(207, 152), style);
+        QAccessibleInterface *button = framed.button(name);
+        QVERIFY(button);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(framed.outcome(), outcome);
+        QCOMPARE(button->text(QAccessible::Name), nameAfter);
+        QCOMPARE(framed.button(nameAfter), button);
+
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(framed.outcome(), QStringLiteral("as it was"));
+        QCOMPARE(button->text(QAccessible::Name), name);
+        QCOMPARE(framed.form->geometry(), QRect(QPoint(207, 152), QSize(455, 345)));
+    }
+
+    // The frame shows roll-up or maximise, never both.
+    void maximisableFrameHasNoRollUp()
     {
         Framed framed(QPoint(207, 152), TbsBusinessSkinForm::FrameStyle::SkinnedMaximizable);
+        QCOMPARE(framed.frameInterface()->childCount(), 4);
         QVERIFY(!framed.button(QStringLiteral("Roll up")));
         QAccessibleInterface *maximise = framed.button(QStringLiteral("Maximise"));
-        QVERIFY(maximise);
-        QCOMPARE(maximise->rect(), QRect(framed.form->mapToGlobal(framed.frame->captionButtonRect(Button::Maximize).topLeft()),
-                                         framed.frame->captionButtonRect(Button::Maximize).size()));
-        maximise->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY(framed.form->isMaximized());
-        QCOMPARE(maximise->text(QAccessible::Name), QStringLiteral("Restore"));
-        QCOMPARE(framed.button(QStringLiteral("Restore")), maximise);
-
-        maximise->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY(!framed.form->isMaximized());
-        QCOMPARE(maximise->text(QAccessible::Name), QStringLiteral("Maximise"));
+        const QRect place = framed.frame->captionButtonRect(Button::Maximize);
+        QCOMPARE(maximise->rect(), QRect(framed.form->mapToGlobal(place.topLeft()), place.size()));
     }
 
     void closeTellsItsKey()
