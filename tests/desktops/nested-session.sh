@@ -136,6 +136,7 @@ shown() { [ -n "$(size_of "$1")" ]; }
 # "x y width height name" of each caption button of the frame a window draws
 # itself, in the window's coordinates; nothing where the compositor draws it.
 own_caption_buttons() { "$python" "$here/window_sizes.py" "$app" buttons "$1" 2>/dev/null; }
+outer_size() { "$python" "$here/window_sizes.py" "$app" outer "$1" 2>/dev/null; }
 button_centre() { awk -v n="$1" '$5 == n { print $1 + int($3 / 2), $2 + int($4 / 2); exit }'; }
 
 main_geometry() { shot main; mw= changed_area empty main; }
@@ -256,6 +257,15 @@ check_preview_frame() { # check frame-x frame-y client-size
   else
     result "$check" fail "its own; maximised: ${big:-no} ($(size_of Rera | tr ' ' x) now), restored: ${back:-no}"
   fi
+  # Its bottom-right corner resizes it through the compositor.
+  local ow oh cw ch i steps=20 cmd; read -r ow oh < <(outer_size Rera); read -r cw ch < <(size_of Rera)
+  local px=$((($2 + ow - 2) * scale)) py=$((($3 + oh - 2) * scale))
+  cmd=(mousemove "$px" "$py" sleep 0.2 mousedown 1 sleep 0.15)
+  for i in $(seq $steps); do cmd+=(mousemove $((px + 60 * scale * i / steps)) $((py + 40 * scale * i / steps)) sleep 0.015); done
+  xdotool "${cmd[@]}" mouseup 1; sleep 0.5
+  local grown; wait_until 3 test "$(size_of Rera | tr ' ' x)" = "$((cw + 60))x$((ch + 40))" && grown=1
+  result "$1 resize" "$([ -n "$grown" ] && echo pass || echo fail)" \
+    "a drag of (60, 40) on its corner: client ${cw}x$ch to $(size_of Rera | tr ' ' x)"
 }
 
 check_preview "preview C65 (capped)" C65 1324 933

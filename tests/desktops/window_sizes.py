@@ -10,6 +10,8 @@ desktops, where AT-SPI tells a window's size (not its place).
         the caption buttons of that window's own frame, one line each,
         "X Y WIDTH HEIGHT NAME" in the window's coordinates; none where the
         window system draws the frame
+    window_sizes.py PID outer TITLE-START
+        "WIDTH HEIGHT" of that whole window, its own frame included
 """
 
 import sys
@@ -56,13 +58,18 @@ def shown_windows(pid):
 
 def main():
     pid = int(sys.argv[1])
-    if len(sys.argv) > 3 and sys.argv[2] == "buttons":
+    if len(sys.argv) > 3:
         for window in shown_windows(pid):
-            if window.name.startswith(sys.argv[3]):
+            if not window.name.startswith(sys.argv[3]):
+                continue
+            if sys.argv[2] == "buttons":
                 for button in caption_buttons(window)[1]:
                     box = button.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
                     print(box.x, box.y, box.width, box.height, button.name)
-                return
+            elif sys.argv[2] == "outer":
+                box = window.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+                print(box.width, box.height)
+            return
         return
     for window in shown_windows(pid):
         box = client_extents(window)
