@@ -21,6 +21,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <utility>
+
 TForm2 *Form2 = nullptr;
 
 namespace {

@@ -30,9 +30,7 @@ bool onWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
-} // namespace
 
-namespace {
 std::optional<bool> &systemDrawsFramesAnswer()
 {
     static std::optional<bool> answer;
