@@ -17,8 +17,9 @@
 namespace {
 
 // Runs `work` once, when the event loop comes round after `window` was first
-// painted as the active window. By then its first frame and the repaint its
-// activation brings have gone to the screen, and nothing waits for `work`.
+// painted as the active window: in its first frame when its activation came
+// with its exposure, else in the repaint the activation brings. By then that
+// frame has gone to the screen, and nothing waits for `work`.
 // (Run after the first paint alone, it came before the activation's repaint
 // and held it back.) A window never made active never runs it.
 class AfterActivePaint : public QObject

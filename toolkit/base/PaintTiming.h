@@ -19,4 +19,12 @@ void repaintTogether(QWidget *window, std::initializer_list<QWidget *> areas);
 // paint instead of painting the window again just after it.
 void settleBeforeFirstPaint(QWidget *widget);
 
+// Paints `window`, just shown, once the window system events that came with
+// its exposure are handled, instead of at the exposure itself. Where the
+// window system makes a shown window active at once (X11 without a window
+// manager, offscreen), the activation arrives among them: the window is
+// first painted as what it is, the active window, and not painted inactive
+// and then again, after waiting for the server to have read the first frame.
+void paintAfterQueuedEvents(QWidget *window);
+
 } // namespace PaintTiming

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/look/StoredLook.h"
+#include "toolkit/base/PaintTiming.h"
 #include "toolkit/frame/FrameLayout.h"
 #include "toolkit/frame/FrameWidget.h"
 #include "toolkit/frame/TbsBusinessSkinForm.h"
@@ -21,6 +22,8 @@ const QRect DesignedGeometry(207, 152, 455, 345);
 const QString Title = QStringLiteral("Phone service");
 const QColor ActiveTitleColor(255, 0, 0);
 const QColor InactiveTitleColor(0, 200, 0);
+// Enough pixels of a title colour to be lettering.
+constexpr int SomeLetters = 40;
 
 // A window set up the way the main window uses the frame.
 struct Framed
@@ -49,6 +52,23 @@ struct Framed
     const SkinLook &look() const { return skinData.look(); }
     QPoint buttonCentre(Button button) const { return frame->captionButtonRect(button).center(); }
     QWidget *frameWidget() const { return form->findChild<FrameWidget *>(); }
+
+    // The fallback caption (the stored look is not loaded here) draws the
+    // title in the button text colour while active, in the dark one while not.
+    void colourTheTitleByActivity()
+    {
+        QPalette palette = form->palette();
+        palette.setColor(QPalette::ButtonText, ActiveTitleColor);
+        palette.setColor(QPalette::Dark, InactiveTitleColor);
+        form->setPalette(palette);
+    }
+    // The caption bar between the system-menu button and the roll-up button.
+    QRect titleRect() const
+    {
+        const int left = frame->captionButtonRect(Button::SystemMenu).right() + 1;
+        return QRect(left, 0, frame->captionButtonRect(Button::RollUp).left() - left,
+                     look().captionHeight());
+    }
 };
 
 // Stands in for the window manager: records what the frame asks of it and
@@ -760,16 +780,9 @@ private slots:
     void captionShowsTheTitleInTheActivityColour()
     {
         Framed framed;
-        QPalette palette = framed.form->palette();
-        palette.setColor(QPalette::ButtonText, ActiveTitleColor);
-        palette.setColor(QPalette::Dark, InactiveTitleColor);
-        framed.form->setPalette(palette);
+        framed.colourTheTitleByActivity();
         QVERIFY(framed.showActive());
-        const QRect title(framed.frame->captionButtonRect(Button::SystemMenu).right() + 1, 0,
-                          framed.frame->captionButtonRect(Button::RollUp).left()
-                              - framed.frame->captionButtonRect(Button::SystemMenu).right() - 1,
-                          framed.look().captionHeight());
-        constexpr int SomeLetters = 40;
+        const QRect title = framed.titleRect();
 
         QImage shot = framed.form->grab().toImage();
         QVERIFY2(pixelsNear(shot, title, ActiveTitleColor) > SomeLetters, "no title while active");
@@ -783,6 +796,39 @@ private slots:
         QVERIFY2(pixelsNear(shot, title, InactiveTitleColor) > SomeLetters,
                  "no title while inactive");
         QCOMPARE(pixelsNear(shot, title, ActiveTitleColor), 0);
+    }
+
+    // What the screen shows, not a fresh rendering: from the first paint of a
+    // window whose paint waits for its activation, the caption on the screen
+    // is drawn active exactly while the window is active.
+    void captionOnTheScreenFollowsTheActivation()
+    {
+        Framed framed;
+        framed.colourTheTitleByActivity();
+        framed.form->show();
+        PaintTiming::paintAfterQueuedEvents(framed.form.get());
+        framed.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(framed.form.get()));
+        const QRect title = framed.titleRect();
+        const auto titleInColour = [&](const QColor &colour) {
+            const QImage screen = framed.form->screen()->grabWindow(framed.form->winId()).toImage();
+            return pixelsNear(screen, title, colour);
+        };
+
+        QTRY_VERIFY2(titleInColour(ActiveTitleColor) > SomeLetters, "no active title on the screen");
+        QCOMPARE(titleInColour(InactiveTitleColor), 0);
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY2(titleInColour(InactiveTitleColor) > SomeLetters, "no inactive title on the screen");
+        QCOMPARE(titleInColour(ActiveTitleColor), 0);
+
+        framed.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(framed.form.get()));
+        QTRY_VERIFY2(titleInColour(ActiveTitleColor) > SomeLetters, "title not active again");
+        QCOMPARE(titleInColour(InactiveTitleColor), 0);
     }
 };
 
