@@ -45,6 +45,20 @@ void showActive(QWidget &window)
     window.activateWindow();
 }
 
+// Shows `window` as the program shows a window, made active; the paints it
+// got once the event loop has come round after the first.
+QList<RecordingWindow::Paint> paintsOfShowing(RecordingWindow &window)
+{
+    showActive(window);
+    // Waits only: what was painted by then is the answer.
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&window);
+    [[maybe_unused]] const bool painted = QTest::qWaitFor([&] { return !window.paints.isEmpty(); });
+    QCoreApplication::processEvents();
+    return window.paints;
+}
+
+const QList<RecordingWindow::Paint> OnceActive{{true, 0}};
+
 } // namespace
 
 class TestPaintTiming : public QObject
@@ -84,11 +98,7 @@ private slots:
     {
         RecordingWindow window;
         window.setGeometry(Geometry);
-        showActive(window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTRY_VERIFY(!window.paints.isEmpty());
-        QCoreApplication::processEvents();
-        QCOMPARE(window.paints, (QList<RecordingWindow::Paint>{{true, 0}}));
+        QCOMPARE(paintsOfShowing(window), OnceActive);
     }
 
     void windowHiddenBeforeItsExposureIsPaintedWhenShownAgain()
@@ -99,12 +109,7 @@ private slots:
         window.hide();
         QCoreApplication::processEvents();
         QVERIFY(window.paints.isEmpty());
-
-        showActive(window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTRY_VERIFY(!window.paints.isEmpty());
-        QCoreApplication::processEvents();
-        QCOMPARE(window.paints, (QList<RecordingWindow::Paint>{{true, 0}}));
+        QCOMPARE(paintsOfShowing(window), OnceActive);
     }
 
     // A window that is not made active is painted all the same, once the
