@@ -290,7 +290,7 @@ void TbsBusinessSkinForm::layoutFrame()
     m_frame->setGeometry(m_form->rect());
     const SkinLook &look = m_frame->look();
     // Square corners where the window meets the screen's edges.
-    const QRegion mask = fillsScreen() ? QRegion(m_form->rect()) : look.frameMask(m_form->size());
+    const QRegion mask = m_form->isMaximized() ? QRegion(m_form->rect()) : look.frameMask(m_form->size());
     if (mask == QRegion(m_form->rect()))
         m_form->clearMask();
     else
@@ -298,11 +298,6 @@ void TbsBusinessSkinForm::layoutFrame()
     // While rolled up the client keeps its size for when it comes back.
     if (!m_rolledUp)
         m_client->setGeometry(m_frame->frameLayout().clientRect());
-}
-
-bool TbsBusinessSkinForm::fillsScreen() const
-{
-    return m_form->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
 // The window manager resizes by the window's size hints, not by the frame's

@@ -82,7 +82,6 @@ private:
     void keepFrameMinimum();
     void onCaptionButton(SkinLook::CaptionButton button);
     void onCaptionDoubleClicked();
-    bool fillsScreen() const;
     void onLookChanged();
     void applyAlphaBlend();
     void paintOpaqueBackground();
