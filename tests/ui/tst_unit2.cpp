@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 namespace {
@@ -202,24 +203,68 @@ private slots:
         QCOMPARE(shown, Form1->Image1->picture().image().convertToFormat(QImage::Format_RGB32));
     }
 
-    void clickOnThePictureOrTheBackgroundHidesIt_data()
+    // Clicks reach the window as the window system delivers them, so each
+    // lands on whatever lies at that place. A capped preview (C65 on this
+    // 1024 x 768 screen) has both scroll bars: pressing one scrolls, dragging
+    // its handle scrolls, and neither closes the window.
+    void clickClosesOnThePictureOrBackgroundOnly_data()
     {
-        QTest::addColumn<bool>("onPicture");
-        QTest::newRow("picture") << true;
-        QTest::newRow("background") << false;
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("hides");
+        QTest::newRow("picture") << "picture" << true;
+        QTest::newRow("background") << "background" << true;
+        QTest::newRow("vertical handle") << "vertical handle" << false;
+        QTest::newRow("vertical track") << "vertical track" << false;
+        QTest::newRow("vertical arrow") << "vertical arrow" << false;
+        QTest::newRow("horizontal handle") << "horizontal handle" << false;
+        QTest::newRow("horizontal track") << "horizontal track" << false;
+        QTest::newRow("horizontal arrow") << "horizontal arrow" << false;
     }
 
-    void clickOnThePictureOrTheBackgroundHidesIt()
+    void clickClosesOnThePictureOrBackgroundOnly()
     {
-        QFETCH(bool, onPicture);
-        openPreview(QStringLiteral("SL65"));
-        if (onPicture) {
-            QTest::mouseClick(Form2->Image1, Qt::LeftButton, {}, QPoint(30, 30));
+        QFETCH(QString, target);
+        QFETCH(bool, hides);
+        WindowFixture::openPreview(QStringLiteral("C65"), true);
+        QWindow *window = Form2->windowHandle();
+        if (target == QLatin1String("picture")) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, Form2->Image1->mapTo(Form2, QPoint(30, 30)));
+        } else if (target == QLatin1String("background")) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, Form2->sPanel1->parentWidget()->mapTo(Form2, QPoint(3, 3)));
         } else {
-            QWidget *canvas = Form2->sPanel1->parentWidget();
-            QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(3, 3));
+            QScrollBar *bar = target.startsWith(QLatin1String("vertical")) ? view()->verticalScrollBar()
+                                                                          : view()->horizontalScrollBar();
+            QVERIFY2(bar->isVisible(), "the preview is capped");
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = bar->orientation();
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = bar->sliderPosition();
+            option.sliderValue = bar->value();
+            option.singleStep = bar->singleStep();
+            option.pageStep = bar->pageStep();
+            option.subControls = QStyle::SC_All;
+            const auto partAt = [&](QStyle::SubControl part) {
+                return bar->mapTo(Form2, bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center());
+            };
+            const int before = bar->value();
+            if (target.endsWith(QLatin1String("handle"))) {
+                const QPoint from = partAt(QStyle::SC_ScrollBarSlider);
+                const QPoint by = bar->orientation() == Qt::Vertical ? QPoint(0, 40) : QPoint(40, 0);
+                QTest::mousePress(window, Qt::LeftButton, {}, from);
+                QTest::mouseMove(window, from + by / 2);
+                QTest::mouseMove(window, from + by);
+                QTest::mouseRelease(window, Qt::LeftButton, {}, from + by);
+            } else {
+                const QStyle::SubControl part = target.endsWith(QLatin1String("track")) ? QStyle::SC_ScrollBarAddPage
+                                                                                          : QStyle::SC_ScrollBarAddLine;
+                QTest::mouseClick(window, Qt::LeftButton, {}, partAt(part));
+            }
+            QVERIFY2(bar->value() > before, qPrintable(target + QStringLiteral(" scrolls")));
         }
-        QVERIFY(!Form2->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(!Form2->isVisible(), hides);
     }
 
     // While visible it keeps its picture and caption; a further click only

@@ -261,13 +261,16 @@ bool PreviewView::zoomByWheelOrPinch(QWidget *watched, QEvent *event)
     return true;
 }
 
-// The view's own background is where no control lies. A press or release
-// that a control left unhandled reaches the background too, at a place over
-// that control, so it is no background click.
+// The view's own background is where no control lies on the canvas or the
+// viewport around it. A press or release that a control left unhandled
+// reaches the background too, at a place over that control, so it is no
+// background click. The scroll bars are filtered here too (the scroll area
+// watches them), and they are controls, not background.
 bool PreviewView::takeBackgroundClick(QWidget *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (watched == m_picture || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease))
+    if ((watched != canvas() && watched != viewport())
+        || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease))
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const QPoint at = mouse->position().toPoint();
