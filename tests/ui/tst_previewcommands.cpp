@@ -480,10 +480,8 @@ private slots:
         QVERIFY(mark->isVisible());
         // The ring is on the screen.
         const QImage shown = grabbed(Form2);
-        const QPoint ringTop = (mark->centreInView() - QPointF(0, 30)).toPoint();
-        const QColor ring = shown.pixelColor(view()->mapTo(Form2, ringTop));
-        QVERIFY2(ring.red() > 240 && ring.green() > 170 && ring.green() < 220 && ring.blue() < 40,
-                 qPrintable(ring.name()));
+        const QPoint ringTop = (mark->centreInView() - QPointF(0, TestPointMark::Radius)).toPoint();
+        QCOMPARE(shown.pixelColor(view()->mapTo(Form2, ringTop)), TestPointMark::RingColour);
         QGuiApplication::clipboard()->clear();
         press({key(Qt::ControlModifier, Qt::Key_C)});
         const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
