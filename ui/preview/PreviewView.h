@@ -23,9 +23,10 @@ class ZoomIndicator;
 // zooms the picture in steps (zoomIn(), Ctrl+wheel and a touchpad's pinch
 // about the pointer), lets the user drag it around, and scrolls by the
 // arrow, page, Home and End keys its window hands it. It fits the whole
-// picture in on request, shows each zoom for a moment, and presents the
-// picture alone on a dark ground while its window fills the screen. A click
-// where no control lies is a click on the background.
+// picture in on request, shows each zoom for a moment, goes to a point of
+// the picture and rings it, and presents the picture alone on a dark ground
+// while its window fills the screen. A click where no control lies is a
+// click on the background.
 class PreviewView : public QScrollArea
 {
     Q_OBJECT

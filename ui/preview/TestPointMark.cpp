@@ -10,13 +10,10 @@
 
 namespace {
 
-// Sized on the screen, not on the picture: wide enough to circle a pad and
-// its solder at the readable zoom, drawn amber over a dark halo so it shows
-// on green, blue and bare metal alike.
-constexpr double RingRadius = 30;
-constexpr double RingWidth = 4;
+// Drawn white over a dark halo, so it shows on green, blue and bare metal
+// alike and apart from the red and yellow a technician marks photographs in.
+constexpr double RingWidth = 5;
 constexpr double HaloWidth = RingWidth + 4;
-const QColor RingColour(255, 196, 0);
 const QColor HaloColour(0, 0, 0, 170);
 
 } // namespace
@@ -56,7 +53,7 @@ QPointF TestPointMark::centreInView() const
 
 void TestPointMark::follow()
 {
-    const int reach = int(std::ceil(RingRadius + HaloWidth));
+    const int reach = int(std::ceil(Radius + HaloWidth));
     const QPoint centre = centreInView().toPoint();
     setGeometry(centre.x() - reach, centre.y() - reach, 2 * reach + 1, 2 * reach + 1);
 }
@@ -76,7 +73,7 @@ void TestPointMark::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::NoBrush);
     const QPointF centre = centreInView() - QPointF(pos());
     painter.setPen(QPen(HaloColour, HaloWidth));
-    painter.drawEllipse(centre, RingRadius, RingRadius);
+    painter.drawEllipse(centre, Radius, Radius);
     painter.setPen(QPen(RingColour, RingWidth));
-    painter.drawEllipse(centre, RingRadius, RingRadius);
+    painter.drawEllipse(centre, Radius, Radius);
 }

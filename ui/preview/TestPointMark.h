@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QPointer>
 #include <QTimer>
@@ -19,6 +20,10 @@ class TestPointMark : public QWidget
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds DefaultShownFor{1500};
+    // Sized on the screen, not on the picture: wide enough to circle a pad
+    // and the solder around it at the readable zoom.
+    static constexpr double Radius = 56;
+    static inline const QColor RingColour = Qt::white;
 
     // Lies over `viewport`, the scroll area's view of `picture`.
     TestPointMark(QWidget *viewport, PreviewPicture *picture);
