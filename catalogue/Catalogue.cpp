@@ -9,6 +9,7 @@
 #include <array>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,56 @@ constexpr bool everyPictureIsThere()
     return true;
 }
 static_assert(everyPictureIsThere(), "a picture named in CatalogueTable.h is not in catalogue/assets/");
+
+// A place lies on its test-point picture.
+constexpr bool onPicture(const std::optional<CatalogueTable::Place> &place, const PictureSizes::Row &picture)
+{
+    return !place || (place->x >= 0 && place->y >= 0 && place->x < picture.width && place->y < picture.height);
+}
+
+constexpr bool placesOnPicture(std::size_t row)
+{
+    const CatalogueTable::Row &entry = CatalogueTable::Rows[row];
+    const int at = sizeIndex(entry.testPointFile);
+    return at < 0
+           || (onPicture(entry.testPointPlace, PictureSizes::Rows[at])
+               && onPicture(entry.groundPlace, PictureSizes::Rows[at]));
+}
+
+// A row's text as a template argument, so that the compiler names the row
+// whose place is refused.
+struct RowText
+{
+    char text[32] = {};
+};
+
+constexpr RowText rowText(const char *text)
+{
+    RowText row;
+    for (std::size_t i = 0; text[i] && i + 1 < std::size(row.text); ++i)
+        row.text[i] = text[i];
+    return row;
+}
+
+template <RowText Row, bool OnPicture>
+struct TestPointPlaceOf
+{
+    static_assert(OnPicture, "the test point or ground place in this row of CatalogueTable.h lies outside its "
+                             "test-point picture (see PictureSizes.h for the picture's size)");
+    static constexpr bool checked = true;
+};
+
+template <std::size_t... Row>
+constexpr bool everyPlaceIsOnItsPicture(std::index_sequence<Row...>)
+{
+    return (TestPointPlaceOf<rowText(CatalogueTable::Rows[Row].text), placesOnPicture(Row)>::checked && ...);
+}
+static_assert(everyPlaceIsOnItsPicture(std::make_index_sequence<std::size(CatalogueTable::Rows)>()));
+
+std::optional<QPoint> pointOf(const std::optional<CatalogueTable::Place> &place)
+{
+    return place ? std::optional<QPoint>(QPoint(place->x, place->y)) : std::nullopt;
+}
 
 // Uncompressed resources are mapped straight from the binary, so the view
 // stays valid for the whole run and nothing is copied.
@@ -86,7 +137,8 @@ const Tables &tables()
         Tables built;
         for (std::size_t i = 0; i < EntryCount; ++i) {
             const CatalogueTable::Row &row = CatalogueTable::Rows[i];
-            built.entries[i] = {row.text, asset(row.testPointFile), asset(row.identificationFile)};
+            built.entries[i] = {row.text, asset(row.testPointFile), asset(row.identificationFile),
+                                pointOf(row.testPointPlace), pointOf(row.groundPlace)};
         }
         for (std::size_t i = 0; i < DecorationCount; ++i)
             built.decorations[i] = asset(CatalogueTable::DecorationFiles[i]);

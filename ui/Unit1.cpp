@@ -170,7 +170,12 @@ void TForm1::connectHandlers()
 
 ShownEntry TForm1::shownEntry() const
 {
-    return {VrLabel1->text(), Image1->picture()};
+    ShownEntry shown{VrLabel1->text(), Image1->picture()};
+    if (const ModelEntry *entry = Catalogue::findByText(model1->text().toLatin1())) {
+        shown.testPoint = entry->testPointPlace;
+        shown.ground = entry->groundPlace;
+    }
+    return shown;
 }
 
 void TForm1::model1Change()

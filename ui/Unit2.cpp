@@ -87,6 +87,8 @@ void TForm2::addCommands(TbsSkinData *skinData)
         connect(action, &QAction::triggered, this, [this, command] { HandlerGuard::run([&] { run(command); }); });
         addAction(action);
         m_pictureMenu->addAction(action);
+        if (command == PreviewCommand::GoToTestPoint)
+            m_testPointAction = action;
         if (entry.endsGroup)
             m_pictureMenu->addSeparator();
     }
@@ -104,6 +106,10 @@ void TForm2::run(PreviewCommand command)
     case PreviewCommand::ZoomOut: m_view->zoomOut(); break;
     case PreviewCommand::NaturalSize: m_view->zoomToNaturalSize(); break;
     case PreviewCommand::FitToWindow: m_view->toggleFit(); break;
+    case PreviewCommand::GoToTestPoint:
+        if (m_testPoint)
+            m_view->toggleTestPoint(*m_testPoint, m_ground);
+        break;
     case PreviewCommand::FullScreen: setFullScreen(!isFullScreen()); break;
     case PreviewCommand::Print: PrintingModule::printPicture(this, m_shownTitle, Image1->picture().image()); break;
     }
@@ -190,6 +196,11 @@ void TForm2::FormShow()
     Image1->showAtNaturalSize(shown.picture);
     m_view->restart();
     fitToPicture();
+    m_testPoint = shown.testPoint;
+    m_ground = shown.ground;
+    m_testPointAction->setEnabled(m_testPoint.has_value());
+    // A picture larger than the window opens with its test point in sight.
+    m_view->startAtTestPoint(m_testPoint);
 }
 
 // The panel holds the picture at (8, 5) and the window holds the panel at

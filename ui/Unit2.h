@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
+
+#include <optional>
 
 #include "ui/ShownEntry.h"
 #include "ui/preview/PreviewCommands.h"
 #include "ui/preview/PreviewPicture.h"
 
 class PreviewView;
+class QAction;
 class QMenu;
 class TbsSkinData;
 class TbsBusinessSkinForm;
@@ -73,6 +77,10 @@ private:
     WindowPlacement *m_placement = nullptr;
     QString m_shownTitle;
     QMenu *m_pictureMenu = nullptr;
+    // Where the shown picture's test point and its ground lie, if it has them.
+    std::optional<QPoint> m_testPoint;
+    std::optional<QPoint> m_ground;
+    QAction *m_testPointAction = nullptr;
 };
 
 extern TForm2 *Form2;

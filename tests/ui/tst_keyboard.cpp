@@ -169,12 +169,14 @@ private slots:
         QCoreApplication::processEvents();
         QScrollBar *bar = previewBar(Qt::Orientation(orientation));
         QVERIFY(bar->maximum() > 0);
-        QCOMPARE(bar->value(), 0);
+        // It opens scrolled just enough to show the test point.
+        const int first = bar->value();
+        QVERIFY(first < bar->maximum());
         QTest::keyClick(Form2, Qt::Key(key));
         if (toEnd)
             QCOMPARE(bar->value(), bar->maximum());
         else
-            QVERIFY(bar->value() > 0);
+            QVERIFY(bar->value() > first);
         QTest::keyClick(Form2, Qt::Key_Home);
         if (orientation == Qt::Vertical)
             QCOMPARE(bar->value(), 0);

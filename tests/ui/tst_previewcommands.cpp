@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The preview's commands: the zoom keys, fitting and the full screen with the
 // zoom and window state each leaves, the natural size restored to the pixel,
-// the picture copied at its own resolution, the print dialog, and the
-// picture's context menu listing them with their keys.
+// the picture copied at its own resolution, the print dialog, the picture's
+// context menu listing them with their keys, and the test point: gone to and
+// back by its key, and in sight when a capped preview opens.
 #include "WindowFixture.h"
 
 #include "toolkit/base/Fonts.h"
 #include "toolkit/look/SkinMenuStyle.h"
+#include "ui/CataloguePicture.h"
 #include "ui/PrintingModule.h"
 #include "ui/preview/PreviewZoom.h"
+#include "ui/preview/TestPointMark.h"
 #include "ui/preview/ZoomIndicator.h"
 
 #include <QClipboard>
@@ -68,6 +71,30 @@ void waitForTheZoomToGo()
 }
 
 QImage grabbed(QWidget *widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QPoint scrollPlace(const PreviewView *view)
+{
+    return {view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()};
+}
+
+// Where the middle of a picture pixel shows in the view.
+QPointF inView(const TForm2 &preview, const PreviewView *view, QPoint pixel)
+{
+    return QPointF(preview.Image1->mapTo(view->viewport(), QPoint()))
+           + (QPointF(pixel) + QPointF(0.5, 0.5)) * preview.Image1->zoom();
+}
+
+QAction *menuAction(const TForm2 &preview, const QString &text)
+{
+    for (QAction *action : preview.pictureMenu()->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+const QString TestPointAction = QStringLiteral("Go to &test point");
+const QPoint NoPlace(-1, -1);
 
 } // namespace
 
@@ -277,7 +304,7 @@ private slots:
         }
         QCOMPARE(entries, QStringList({"&Copy picture\tCtrl+C", "&Print...\tCtrl+P", "Zoom &in\tCtrl++",
                                        "Zoom &out\tCtrl+-", "&Natural size\tCtrl+0", "&Fit to window\tF",
-                                       "Full &screen\tF11"}));
+                                       "Go to &test point\tT", "Full &screen\tF11"}));
         const QList<QAction *> actions = menu->actions();
         const auto zoomIn = std::find_if(actions.begin(), actions.end(),
                                          [](const QAction *action) { return action->text() == "Zoom &in"; });
@@ -313,6 +340,156 @@ private slots:
         QVERIFY(!Form2->isFullScreen());
         QCOMPARE(Form2->geometry(), window);
         QCOMPARE(Form2->Image1->mapTo(scrollArea()->canvas(), QPoint()), QPoint(16, 29));
+    }
+
+    // T on C65's board (a window capped to the 1024 x 768 screen) with the
+    // test point at a place of the table: the point comes to the middle of
+    // the view, or as near as the scroll bars reach at the picture's edge,
+    // at the readable zoom, ringed for a moment and named to a reader; T
+    // again returns to the zoom and scroll place from before. Without a
+    // place the command is disabled and T does nothing.
+    void testPointKeyGoesThereAndBack_data()
+    {
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QPoint>("ground");
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<double>("zoom");
+        const QPoint c65(379, 688);
+        const QPoint c65Ground(399, 592);
+        QTest::newRow("inside, its ground in reach at 300 %") << c65 << c65Ground << QList<int>{} << 3.0;
+        QTest::newRow("inside, from 150 %") << c65 << c65Ground << QList<int>{ZoomIn} << 3.0;
+        QTest::newRow("inside, from fitted") << c65 << c65Ground << QList<int>{Fit} << 3.0;
+        QTest::newRow("inside, full screen") << c65 << c65Ground << QList<int>{FullScreen} << 3.0;
+        QTest::newRow("top-left corner, no ground") << QPoint(0, 0) << NoPlace << QList<int>{} << 2.0;
+        QTest::newRow("bottom-right corner, ground close by")
+            << QPoint(1323, 932) << QPoint(1303, 912) << QList<int>{} << 4.0;
+        QTest::newRow("no test point") << NoPlace << NoPlace << QList<int>{} << 1.0;
+    }
+
+    void testPointKeyGoesThereAndBack()
+    {
+        QFETCH(QPoint, place);
+        QFETCH(QPoint, ground);
+        QFETCH(QList<int>, before);
+        QFETCH(double, zoom);
+        const bool hasPlace = place != NoPlace;
+        ShownEntry shown{QStringLiteral("SIEMENS C65"), pictureOf(WindowFixture::entry(QStringLiteral("C65")).testPoint)};
+        if (hasPlace)
+            shown.testPoint = place;
+        if (ground != NoPlace)
+            shown.ground = ground;
+        TForm2 preview(Form1->bsSkinData1, [&] { return shown; });
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        preview.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&preview));
+        const auto pressHere = [&](int combined) {
+            const QKeyCombination combination = QKeyCombination::fromCombined(combined);
+            QTest::keyClick(preview.windowHandle(), combination.key(), combination.keyboardModifiers());
+            QCoreApplication::processEvents();
+        };
+        for (int combined : before)
+            pressHere(combined);
+        const auto *view = preview.findChild<PreviewView *>();
+        const double zoomBefore = preview.Image1->zoom();
+        const QPoint scrollBefore = scrollPlace(view);
+        QCOMPARE(menuAction(preview, TestPointAction)->isEnabled(), hasPlace);
+
+        pressHere(key(Qt::NoModifier, Qt::Key_T));
+        QCOMPARE(preview.Image1->zoom(), hasPlace ? zoom : zoomBefore);
+        if (!hasPlace) {
+            QCOMPARE(scrollPlace(view), scrollBefore);
+            QVERIFY(!view->testPointMark()->isVisible());
+            return;
+        }
+        const QRectF seen(view->viewport()->rect());
+        const QPointF at = inView(preview, view, place);
+        QVERIFY2(seen.contains(at), qPrintable(QStringLiteral("at %1, %2").arg(at.x()).arg(at.y())));
+        // In the middle along each axis whose scroll bar stops short of its ends.
+        const QPointF off = at - seen.center();
+        const QScrollBar *across = view->horizontalScrollBar();
+        const QScrollBar *down = view->verticalScrollBar();
+        if (across->value() > across->minimum() && across->value() < across->maximum())
+            QVERIFY2(std::abs(off.x()) <= 1, qPrintable(QString::number(off.x())));
+        if (down->value() > down->minimum() && down->value() < down->maximum())
+            QVERIFY2(std::abs(off.y()) <= 1, qPrintable(QString::number(off.y())));
+        TestPointMark *mark = view->testPointMark();
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->centreInView(), at);
+        const QString percent = QStringLiteral("%1 %").arg(qRound(zoom * 100));
+        QCOMPARE(view->zoomIndicator()->text(), QStringLiteral("Test point, ") + percent);
+        QCOMPARE(preview.Image1->accessibleName(), QStringLiteral("Test point picture, at the test point, ") + percent);
+
+        pressHere(key(Qt::NoModifier, Qt::Key_T));
+        QCOMPARE(preview.Image1->zoom(), zoomBefore);
+        QCOMPARE(scrollPlace(view), scrollBefore);
+        QVERIFY(!mark->isVisible());
+        QVERIFY(!preview.Image1->accessibleName().contains(QStringLiteral("at the test point")));
+        // Away from the test point, T goes there again.
+        pressHere(ZoomOut);
+        pressHere(key(Qt::NoModifier, Qt::Key_T));
+        QCOMPARE(preview.Image1->zoom(), zoom);
+    }
+
+    // A picture larger than its window opens scrolled no further than it
+    // takes to show its test point with room around it; one that fits, or
+    // has no test point, opens at its top left.
+    void firstScrollPlaceShowsTheTestPoint_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("scrolled");
+        QTest::newRow("C65, capped") << QStringLiteral("C65") << true;
+        QTest::newRow("SL65, whole") << QStringLiteral("SL65") << false;
+        QTest::newRow("X65-Cable, no test point") << QStringLiteral("X65-Cable") << false;
+    }
+
+    void firstScrollPlaceShowsTheTestPoint()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, scrolled);
+        // A showing before, scrolled to the far end, leaves no trace.
+        openPreview(text);
+        scrollArea()->horizontalScrollBar()->setValue(scrollArea()->horizontalScrollBar()->maximum());
+        scrollArea()->verticalScrollBar()->setValue(scrollArea()->verticalScrollBar()->maximum());
+        Form2->close();
+        openPreview(text);
+        const QPoint scroll = scrollPlace(scrollArea());
+        const std::optional<QPoint> place = WindowFixture::entry(text).testPointPlace;
+        QCOMPARE(menuAction(*Form2, TestPointAction)->isEnabled(), place.has_value());
+        QCOMPARE(scroll.y() > 0, scrolled);
+        if (!place) {
+            QCOMPARE(scroll, QPoint(0, 0));
+            return;
+        }
+        QCOMPARE(scroll.x(), 0);
+        // In sight with room to spare, and no further down than that takes.
+        const int room = int(std::floor(view()->height() - inView(*Form2, scrollArea(), *place).y()));
+        QVERIFY2(room >= 64, qPrintable(QString::number(room)));
+        if (scrolled)
+            QVERIFY2(room < 66, qPrintable(QString::number(room)));
+    }
+
+    // The ring lies over the picture, not in it: the picture copied or
+    // handed to the printer while it shows is the picture as it is.
+    void testPointRingIsNotInTheCopyOrThePrint()
+    {
+        openPreview(QStringLiteral("C65"));
+        const QImage picture = WindowFixture::decoded(WindowFixture::entry(QStringLiteral("C65")).testPoint);
+        press({key(Qt::NoModifier, Qt::Key_T)});
+        TestPointMark *mark = scrollArea()->testPointMark();
+        QVERIFY(mark->isVisible());
+        // The ring is on the screen.
+        const QImage shown = grabbed(Form2);
+        const QPoint ringTop = (mark->centreInView() - QPointF(0, TestPointMark::Radius)).toPoint();
+        QCOMPARE(shown.pixelColor(view()->mapTo(Form2, ringTop)), TestPointMark::RingColour);
+        QGuiApplication::clipboard()->clear();
+        press({key(Qt::ControlModifier, Qt::Key_C)});
+        const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied);
+        QCOMPARE(QImage::fromData(copied->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_RGB32),
+                 picture);
+        // What Print hands the printer.
+        QCOMPARE(Form2->Image1->picture().image().convertToFormat(QImage::Format_RGB32), picture);
     }
 
     // Ctrl+P opens the system's print dialog over the preview; cancelled, it

@@ -210,17 +210,18 @@ void SkinLook::drawMenuFrame(QPainter &painter, const QRect &rect) const
 QMargins SkinLook::menuFrameMargins() const { return d->menuFrameMargins; }
 
 void SkinLook::drawMenuItem(QPainter &painter, const QRect &rect, bool highlighted,
-                            const QString &text, const QString &shortcut, const QFont &font) const
+                            const QString &text, const QString &shortcut, const QFont &font, bool enabled) const
 {
+    highlighted = highlighted && enabled;
     if (highlighted)
         d->menuItem.draw(painter, rect, HighlightedFrame);
-    const QColor color = highlighted ? d->menuHighlightText : d->menuText;
+    const QColor color = !enabled ? d->disabledText : highlighted ? d->menuHighlightText : d->menuText;
     const QRect inner = rect.adjusted(d->textIndent, 0, -d->textIndent, 0);
     const int shortcutWidth = shortcut.isEmpty() ? 0 : QFontMetrics(font).horizontalAdvance(shortcut);
     drawElided(painter, inner.adjusted(0, 0, -(shortcutWidth ? shortcutWidth + ShortcutGap : 0), 0),
                Qt::AlignLeft | Qt::AlignVCenter, text, font, color);
     drawElided(painter, inner, Qt::AlignRight | Qt::AlignVCenter, shortcut, font,
-               highlighted ? d->menuHighlightText : d->menuShortcut);
+               !enabled ? d->disabledText : highlighted ? d->menuHighlightText : d->menuShortcut);
 }
 
 void SkinLook::drawMenuSeparator(QPainter &painter, const QRect &rect) const

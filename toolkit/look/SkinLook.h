@@ -97,8 +97,9 @@ public:
 
     // Menus (the skinned system menu).
     void drawMenuFrame(QPainter &painter, const QRect &rect) const;
+    // A disabled item is drawn in the disabled text colour, never highlighted.
     void drawMenuItem(QPainter &painter, const QRect &rect, bool highlighted, const QString &text,
-                      const QString &shortcut, const QFont &font) const;
+                      const QString &shortcut, const QFont &font, bool enabled = true) const;
     void drawMenuSeparator(QPainter &painter, const QRect &rect) const;
     QMargins menuFrameMargins() const; // the items sit this far inside the frame
 

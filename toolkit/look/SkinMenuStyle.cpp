@@ -69,9 +69,9 @@ void SkinMenuStyle::drawControl(ControlElement element, const QStyleOption *opti
     const qsizetype tab = item->text.indexOf(QLatin1Char('\t'));
     const QString text = withoutMnemonic(item->text.left(tab));
     const QString shortcut = tab < 0 ? QString() : item->text.mid(tab + 1);
-    const bool highlighted = (item->state & State_Selected) && (item->state & State_Enabled);
+    const bool enabled = item->state & State_Enabled;
     painter->save();
-    look().drawMenuItem(*painter, item->rect, highlighted, text, shortcut, item->font);
+    look().drawMenuItem(*painter, item->rect, item->state & State_Selected, text, shortcut, item->font, enabled);
     painter->restore();
 }
 

@@ -27,8 +27,6 @@ struct BoardLayout
     BoardColours colours;
     std::uint32_t seed;
     QList<Part> parts;
-    QPointF testPointMm;
-    QPointF groundMm;
     QPointF labelAt;  // label box centre, as a fraction of the picture
     Corner nameCorner;
 };
@@ -65,7 +63,7 @@ BoardLayout a60()
              at(K::SimHolder, 78.5, 8.5, 14, 25),
              at(K::Passives, 3, 2, 90, 38, 80), at(K::TestPads, 3, 2, 90, 38, 9),
              at(K::Silk, 14, 37.8, 22, 1.8, 0, QStringLiteral("MB A60 V2.1"))},
-            QPointF(46.5, 31.5), QPointF(43.9, 24.0), QPointF(0.64, 0.1), Corner::BottomLeft};
+            QPointF(0.64, 0.1), Corner::BottomLeft};
 }
 
 // The keypad side: gold dome contacts, the board seen from the front.
@@ -84,7 +82,7 @@ BoardLayout a65()
              at(K::Crystal, 26, 5, 3.2, 2.2, 0, QStringLiteral("32K")),
              at(K::Passives, 3, 2, 96, 34, 70), at(K::TestPads, 3, 2, 45, 34, 10),
              at(K::Silk, 56, 34.6, 30, 1.8, 0, QStringLiteral("A65 KEYBOARD SIDE  REV 3"))},
-            QPointF(27.5, 17.0), QPointF(20.0, 14.8), QPointF(0.16, 0.86), Corner::TopLeft};
+            QPointF(0.16, 0.86), Corner::TopLeft};
 }
 
 // A close-up of the baseband area, board tilted.
@@ -103,7 +101,7 @@ BoardLayout a70()
              at(K::SimHolder, 80, 22, 13.5, 19),
              at(K::Passives, 2, 2, 96, 40, 110), at(K::TestPads, 40, 20, 40, 21, 8),
              at(K::Silk, 51, 1.0, 14, 1.6, 0, QStringLiteral("D100"))},
-            QPointF(65.5, 35.5), QPointF(66.0, 24.6), QPointF(0.76, 0.9), Corner::TopLeft};
+            QPointF(0.76, 0.9), Corner::TopLeft};
 }
 
 // Large photograph: most of the board, connector end cut off by the frame.
@@ -127,7 +125,7 @@ BoardLayout c65()
              at(K::FlexConnector, 74, 33, 14, 3, 14),
              at(K::Passives, 3, 2, 96, 42, 150), at(K::TestPads, 3, 2, 96, 42, 12),
              at(K::Silk, 70, 42.3, 24, 1.8, 0, QStringLiteral("C65 MAIN  S3 V1.0"))},
-            QPointF(34.0, 37.8), QPointF(35.5, 31.2), QPointF(0.3, 0.9), Corner::TopRight};
+            QPointF(0.3, 0.9), Corner::TopRight};
 }
 
 // Flip-phone board: square, hinge flex at the top, keypad below.
@@ -143,7 +141,7 @@ BoardLayout cf62()
              at(K::Crystal, 33, 19, 4.4, 2.6, 0, QStringLiteral("13.0")),
              at(K::KeyPads, 6, 30, 38, 16, 6),
              at(K::Passives, 2, 2, 46, 28, 45), at(K::TestPads, 2, 2, 46, 28, 5)},
-            QPointF(43.5, 21.5), QPointF(40.9, 12.0), QPointF(0.5, 0.05), Corner::BottomRight};
+            QPointF(0.5, 0.05), Corner::BottomRight};
 }
 
 BoardLayout cx65()
@@ -163,7 +161,7 @@ BoardLayout cx65()
              at(K::SystemConnector, 98.4, 12, 4.4, 20, 12),
              at(K::Passives, 3, 2, 98, 38, 150), at(K::TestPads, 3, 2, 98, 38, 12),
              at(K::Silk, 56, 29.2, 30, 1.8, 0, QStringLiteral("CX65 MB  REV 4.0"))},
-            QPointF(53.0, 33.5), QPointF(55.2, 27.4), QPointF(0.9, 0.78), Corner::TopLeft};
+            QPointF(0.9, 0.78), Corner::TopLeft};
 }
 
 BoardLayout cx75()
@@ -183,7 +181,7 @@ BoardLayout cx75()
              at(K::SimHolder, 80, 6, 14, 24),
              at(K::FlexConnector, 76, 34, 14, 3, 16),
              at(K::Passives, 3, 2, 94, 40, 150), at(K::TestPads, 3, 2, 94, 40, 12)},
-            QPointF(37.5, 25.5), QPointF(40.0, 20.5), QPointF(0.22, 0.88), Corner::TopRight};
+            QPointF(0.22, 0.88), Corner::TopRight};
 }
 
 // Small slider board, close in on the test point.
@@ -198,10 +196,13 @@ BoardLayout sl65()
              at(K::Crystal, 30, 17, 4.4, 2.6, 0, QStringLiteral("26.0")),
              at(K::SimHolder, 6, 24, 13, 13),
              at(K::Passives, 2, 2, 52, 36, 50), at(K::TestPads, 2, 2, 52, 36, 5)},
-            QPointF(27.5, 27.0), QPointF(25.0, 20.4), QPointF(0.5, 0.93), Corner::TopLeft};
+            QPointF(0.5, 0.93), Corner::TopLeft};
 }
 
-QImage render(const BoardLayout &layout, const QString &name)
+// The test point and its ground are given in picture pixels (the places
+// the catalogue's table holds); the pad is drawn on the board where the
+// test point lands.
+QImage render(const BoardLayout &layout, const QString &name, QPointF testPoint, QPointF ground)
 {
     QImage image(layout.image, QImage::Format_RGB32);
     const QRectF frame(QPointF(0, 0), QSizeF(layout.image));
@@ -215,21 +216,21 @@ QImage render(const BoardLayout &layout, const QString &name)
     toPixels.scale(layout.pxPerMm, layout.pxPerMm);
     toPixels.translate(-layout.boardMm.width() / 2, -layout.boardMm.height() / 2);
 
+    const QPointF testPointMm = toPixels.inverted().map(testPoint);
     painter.save();
     painter.setTransform(toPixels);
     BoardPainter board(painter, layout.boardMm, layout.parts, layout.colours, layout.seed);
     const QPointF half(ProbePadMm, ProbePadMm);
-    board.reserve(QRectF(layout.testPointMm - half, layout.testPointMm + half));
+    board.reserve(QRectF(testPointMm - half, testPointMm + half));
     board.drawBody();
     for (const Part &part : layout.parts)
         board.draw(part);
-    board.drawProbePad(layout.testPointMm, ProbePadMm);
+    board.drawProbePad(testPointMm, ProbePadMm);
     painter.restore();
 
     BoardMarks::drawLighting(painter, frame);
     const QPointF labelAt(layout.labelAt.x() * frame.width(), layout.labelAt.y() * frame.height());
-    BoardMarks::drawTestPoint(painter, frame,
-                              {toPixels.map(layout.testPointMm), toPixels.map(layout.groundMm), labelAt, ToGround});
+    BoardMarks::drawTestPoint(painter, frame, {testPoint, ground, labelAt, ToGround});
     BoardMarks::drawModelName(painter, frame, QStringLiteral("SIEMENS ") + name, layout.nameCorner);
     return image;
 }
@@ -238,7 +239,7 @@ QImage render(const BoardLayout &layout, const QString &name)
 
 namespace Boards {
 
-QImage testPoint(const QString &model)
+QImage testPoint(const QString &model, QPointF testPoint, QPointF ground)
 {
     static const std::pair<const char *, std::function<BoardLayout()>> Layouts[] = {
         {"A60", a60}, {"A65", a65}, {"A70", a70}, {"C65", c65},
@@ -246,7 +247,7 @@ QImage testPoint(const QString &model)
     };
     for (const auto &[name, layout] : Layouts) {
         if (model == QLatin1String(name))
-            return render(layout(), model);
+            return render(layout(), model, testPoint, ground);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QString>
 
 // The test-point pictures: a photograph-like drawing of each handset's
@@ -9,6 +10,7 @@
 namespace Boards {
 
 // `model` is the catalogue text ("A60" ... "SL65"); a null image for others.
-QImage testPoint(const QString &model);
+// The test point and its ground are drawn at those places, in picture pixels.
+QImage testPoint(const QString &model, QPointF testPoint, QPointF ground);
 
 } // namespace Boards

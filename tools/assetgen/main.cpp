@@ -34,11 +34,23 @@ struct Output
     std::function<QByteArray()> encode;
 };
 
+// The middle of a pixel the table names.
+QPointF middleOf(const CatalogueTable::Place &place)
+{
+    return QPointF(place.x + 0.5, place.y + 0.5);
+}
+
 QByteArray testPointPicture(const CatalogueTable::Row &row)
 {
     switch (row.testPoint) {
     case TestPoint::BoardPhotograph:
-        return Writers::jpeg(Boards::testPoint(QLatin1String(row.text)));
+        // A board is drawn around the places the table gives it.
+        if (!row.testPointPlace || !row.groundPlace) {
+            std::fprintf(stderr, "assetgen: %s has no test point or ground place in CatalogueTable.h\n", row.text);
+            return {};
+        }
+        return Writers::jpeg(Boards::testPoint(QLatin1String(row.text), middleOf(*row.testPointPlace),
+                                               middleOf(*row.groundPlace)));
     case TestPoint::ConnectorCableSchematic:
         return Writers::bmp8(Quantize::toIndexed(Schematics::connectorCable(), PaletteSize));
     case TestPoint::UsbCableSchematic:
@@ -114,6 +126,8 @@ int main(int argc, char *argv[])
     for (const Output &output : outputs()) {
         const QString path = folder.filePath(QLatin1String(output.file));
         const QByteArray bytes = output.encode();
+        if (bytes.isEmpty())
+            return 1;
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
             std::fprintf(stderr, "assetgen: cannot write %s\n", qPrintable(path));

@@ -7,7 +7,7 @@
 // The preview's commands: the picture's context menu lists them in this
 // order, each with its first key, and every key runs its command anywhere in
 // the preview window.
-enum class PreviewCommand { CopyPicture, Print, ZoomIn, ZoomOut, NaturalSize, FitToWindow, FullScreen };
+enum class PreviewCommand { CopyPicture, Print, ZoomIn, ZoomOut, NaturalSize, FitToWindow, GoToTestPoint, FullScreen };
 
 struct PreviewCommandEntry
 {

@@ -23,16 +23,27 @@ PreviewPicture::PreviewPicture(QWidget *parent)
     nameForZoom();
 }
 
-// A screen reader hears how large the picture is drawn, as a sighted user sees.
+// A screen reader hears how large the picture is drawn, as a sighted user
+// sees, and where the view went when it went somewhere in particular.
 void PreviewPicture::nameForZoom()
 {
-    setAccessibleName(m_zoom == PreviewZoom::Natural ? QStringLiteral("Test point picture, natural size")
-                                                     : QStringLiteral("Test point picture, ") + PreviewZoom::percent(m_zoom));
+    const QString size = m_zoom == PreviewZoom::Natural ? QStringLiteral("natural size") : PreviewZoom::percent(m_zoom);
+    const QString place = m_shownPlace.isEmpty() ? QString() : m_shownPlace + QStringLiteral(", ");
+    setAccessibleName(QStringLiteral("Test point picture, ") + place + size);
+}
+
+void PreviewPicture::setShownPlace(const QString &place)
+{
+    if (place == m_shownPlace)
+        return;
+    m_shownPlace = place;
+    nameForZoom();
 }
 
 void PreviewPicture::showAtNaturalSize(const Picture &picture)
 {
     m_zoom = PreviewZoom::Natural;
+    m_shownPlace.clear();
     m_reduced = QImage();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setPicture(picture);
@@ -45,6 +56,7 @@ void PreviewPicture::setZoom(double zoom)
     if (zoom == m_zoom || zoom <= 0)
         return;
     m_zoom = zoom;
+    m_shownPlace.clear();
     // Zoomed, the picture covers its area, so the panel under it need not be
     // drawn first; at the natural size the panel is drawn under it, as under
     // any widget.

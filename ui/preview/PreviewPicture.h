@@ -28,6 +28,11 @@ public:
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
 
+    // What the view has brought to its middle ("the test point"), for the
+    // accessible name beside the zoom; empty for no place in particular.
+    // A new zoom forgets it.
+    void setShownPlace(const QString &place);
+
     // Where a point of the area lies on the picture, in picture pixels, and
     // back.
     QPointF picturePointAt(QPointF pos) const { return pos / m_zoom; }
@@ -42,6 +47,7 @@ private:
     const QImage &reduced(const QImage &image, double devicePixelRatio);
 
     double m_zoom;
+    QString m_shownPlace;
     // The reduced picture for the zoom and device pixel ratio it was made at.
     QImage m_reduced;
     double m_reducedScale = 0;

@@ -5,20 +5,40 @@
 #include "ui/preview/DragPanner.h"
 #include "ui/preview/PreviewPicture.h"
 #include "ui/preview/PreviewZoom.h"
+#include "ui/preview/TestPointMark.h"
 #include "ui/preview/ZoomIndicator.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 // The ground a picture is presented on, dark so the board stands out.
 const QColor PresentingGround(0x18, 0x1a, 0x1e);
+
+// What the view tells of the place it went to, on the screen and to a reader.
+const QString TestPointShown = QStringLiteral("Test point");
+const QString TestPointNamed = QStringLiteral("at the test point");
+
+// Room a new showing leaves around its test point, so the pad shows with
+// the ring drawn around it on the picture and not at the view's very edge.
+constexpr int FirstPlaceRoom = 64;
+
+// The least scroll along one axis that shows `at` (on the canvas) with the
+// room around it; in a view too small for that room, `at` in its middle.
+int firstScroll(double at, int view, int maximum)
+{
+    const double least = view < 2 * FirstPlaceRoom ? at - view / 2.0 : at + FirstPlaceRoom - view;
+    return std::clamp(int(std::ceil(least)), 0, std::max(0, maximum));
+}
 
 } // namespace
 
@@ -36,6 +56,10 @@ PreviewView::PreviewView(QWidget *parent) : QScrollArea(parent)
     canvas->installEventFilter(this);
     viewport()->installEventFilter(this);
     m_indicator = new ZoomIndicator(viewport());
+    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QScrollBar::rangeChanged, this, &PreviewView::takeFirstPlace);
+        connect(bar, &QScrollBar::valueChanged, this, &PreviewView::noteTestPointLeft);
+    }
 }
 
 void PreviewView::setPicture(PreviewPicture *picture)
@@ -43,6 +67,7 @@ void PreviewView::setPicture(PreviewPicture *picture)
     m_picture = picture;
     new DragPanner(picture, this);
     picture->installEventFilter(this);
+    m_mark = new TestPointMark(viewport(), picture);
 }
 
 // Each control between the picture and the canvas grows to hold it where it
@@ -65,6 +90,10 @@ void PreviewView::restart()
     m_fitted = false;
     m_wheelNotches.reset();
     m_pinchGrown = 1;
+    m_beforeTestPoint.reset();
+    m_firstPlace.reset();
+    if (m_mark)
+        m_mark->hide();
 }
 
 void PreviewView::zoomIn()
@@ -296,4 +325,104 @@ bool PreviewView::eventFilter(QObject *watched, QEvent *event)
     bool taken = false;
     HandlerGuard::run([&] { taken = zoomByWheelOrPinch(widget, event) || takeBackgroundClick(widget, event); });
     return taken || QScrollArea::eventFilter(watched, event);
+}
+
+bool PreviewView::isAtTestPoint() const
+{
+    return m_beforeTestPoint && currentPlace() == m_atTestPoint;
+}
+
+void PreviewView::toggleTestPoint(QPoint testPoint, std::optional<QPoint> ground)
+{
+    if (!m_picture)
+        return;
+    if (isAtTestPoint()) {
+        const ViewPlace before = *std::exchange(m_beforeTestPoint, std::nullopt);
+        m_mark->hide();
+        m_fitted = before.fitted;
+        m_picture->setZoom(before.fitted ? fittedZoom() : before.zoom);
+        m_picture->setShownPlace({});
+        fitCanvasToPicture();
+        settleScrollBars();
+        scrollTo(before.scroll);
+        m_indicator->showZoom(m_picture->zoom());
+        return;
+    }
+    const ViewPlace before = currentPlace();
+    m_beforeTestPoint.reset();
+    const QPointF point = QPointF(testPoint) + QPointF(0.5, 0.5); // the middle of the pixel
+    const std::optional<QPointF> toGround =
+        ground ? std::optional<QPointF>(QPointF(*ground - testPoint)) : std::nullopt;
+    const double zoom = PreviewZoom::forTestPoint(toGround, viewport()->size(), devicePixelRatioF());
+    m_fitted = false;
+    m_picture->setZoom(zoom);
+    fitCanvasToPicture();
+    settleScrollBars();
+    const QPointF middle = onCanvas(point) - QRectF(viewport()->rect()).center();
+    scrollTo(QPoint(qRound(middle.x()), qRound(middle.y())));
+    m_beforeTestPoint = before;
+    m_atTestPoint = currentPlace();
+    m_picture->setShownPlace(TestPointNamed);
+    m_mark->mark(point);
+    m_indicator->showZoom(zoom, TestPointShown);
+}
+
+void PreviewView::startAtTestPoint(std::optional<QPoint> testPoint)
+{
+    m_firstPlace.reset();
+    if (!testPoint)
+        return;
+    m_firstPlace = QPointF(*testPoint) + QPointF(0.5, 0.5);
+    takeFirstPlace();
+}
+
+// The scroll bars settle in steps as the view is laid out for a showing;
+// the first place is taken again at each, until the view is first drawn.
+void PreviewView::takeFirstPlace()
+{
+    if (!m_firstPlace || !m_picture)
+        return;
+    const QPointF at = onCanvas(*m_firstPlace);
+    const QSize view = viewport()->size();
+    scrollTo(QPoint(firstScroll(at.x(), view.width(), horizontalScrollBar()->maximum()),
+                    firstScroll(at.y(), view.height(), verticalScrollBar()->maximum())));
+}
+
+bool PreviewView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Paint)
+        m_firstPlace.reset();
+    return QScrollArea::viewportEvent(event);
+}
+
+// Moved away from the test point, the picture no longer says it is there.
+void PreviewView::noteTestPointLeft()
+{
+    if (m_beforeTestPoint && m_picture && currentPlace() != m_atTestPoint)
+        m_picture->setShownPlace({});
+}
+
+PreviewView::ViewPlace PreviewView::currentPlace() const
+{
+    return {m_picture ? m_picture->zoom() : PreviewZoom::Natural, m_fitted,
+            QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())};
+}
+
+QPointF PreviewView::onCanvas(QPointF picturePoint) const
+{
+    return QPointF(m_picture->mapTo(canvas(), QPoint())) + m_picture->posOfPicturePoint(picturePoint);
+}
+
+// A new zoom shows or hides the scroll bars only once queued calls have run,
+// and the view's size changes with them; a place is taken in the view they
+// leave.
+void PreviewView::settleScrollBars()
+{
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void PreviewView::scrollTo(QPoint scroll)
+{
+    horizontalScrollBar()->setValue(scroll.x());
+    verticalScrollBar()->setValue(scroll.y());
 }

@@ -8,9 +8,12 @@
 
 #include "toolkit/base/WheelSteps.h"
 
+#include <optional>
+
 class PreviewPicture;
 class QKeyEvent;
 class TbsSkinData;
+class TestPointMark;
 class ZoomIndicator;
 
 // The preview's picture in a scroll area with no frame, whose bars appear
@@ -20,9 +23,10 @@ class ZoomIndicator;
 // zooms the picture in steps (zoomIn(), Ctrl+wheel and a touchpad's pinch
 // about the pointer), lets the user drag it around, and scrolls by the
 // arrow, page, Home and End keys its window hands it. It fits the whole
-// picture in on request, shows each zoom for a moment, and presents the
-// picture alone on a dark ground while its window fills the screen. A click
-// where no control lies is a click on the background.
+// picture in on request, shows each zoom for a moment, goes to a point of
+// the picture and rings it, and presents the picture alone on a dark ground
+// while its window fills the screen. A click where no control lies is a
+// click on the background.
 class PreviewView : public QScrollArea
 {
     Q_OBJECT
@@ -73,6 +77,19 @@ public:
     void setPresenting(bool presenting);
     bool isPresenting() const { return m_presenting; }
 
+    // The picture's pixel `testPoint` in the middle of the view (as near as
+    // the scroll bars reach), at the zoom PreviewZoom::forTestPoint gives
+    // for the way to `ground`, ringed for a moment. Again while the view is
+    // still there, back to the zoom and scroll place it came from.
+    void toggleTestPoint(QPoint testPoint, std::optional<QPoint> ground);
+    bool isAtTestPoint() const;
+    TestPointMark *testPointMark() const { return m_mark; }
+
+    // Where a new showing starts: a picture larger than the view is
+    // scrolled no further from its top left than it takes to show the pixel
+    // `testPoint` with room around it. Without one the view keeps its place.
+    void startAtTestPoint(std::optional<QPoint> testPoint);
+
 signals:
     // The left button pressed and released on the view's own background.
     void backgroundClicked();
@@ -80,6 +97,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     QPoint viewCentre() const;
@@ -90,6 +108,20 @@ private:
     void fit();
     void applyZoom(double zoom, QPoint anchor);
     void holdPictureAlone(bool alone);
+
+    struct ViewPlace
+    {
+        double zoom = 0;
+        bool fitted = false;
+        QPoint scroll;
+        bool operator==(const ViewPlace &) const = default;
+    };
+    ViewPlace currentPlace() const;
+    QPointF onCanvas(QPointF picturePoint) const;
+    void settleScrollBars();
+    void scrollTo(QPoint scroll);
+    void takeFirstPlace();
+    void noteTestPointLeft();
 
     QPointer<PreviewPicture> m_picture;
     QPointer<QWidget> m_pressedBackground;
@@ -108,4 +140,10 @@ private:
     // Wheel turns and pinch growth not yet taken as a step.
     WheelSteps m_wheelNotches;
     double m_pinchGrown = 1;
+    // Where the test point was gone to from, and where that left the view.
+    TestPointMark *m_mark = nullptr;
+    std::optional<ViewPlace> m_beforeTestPoint;
+    ViewPlace m_atTestPoint;
+    // A new showing's test point, until the view is first drawn.
+    std::optional<QPointF> m_firstPlace;
 };

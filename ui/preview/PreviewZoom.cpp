@@ -58,6 +58,22 @@ double fitting(QSize natural, QSize room)
     return std::clamp(std::min(across, down), Ladder[0], Natural);
 }
 
+double forTestPoint(std::optional<QPointF> toGround, QSize view, double devicePixelRatio)
+{
+    double chosen = TestPointLeast;
+    if (!toGround)
+        return chosen;
+    const double roomAcross = view.width() / 2.0 - TestPointRoom;
+    const double roomDown = view.height() / 2.0 - TestPointRoom;
+    for (double step : steps(devicePixelRatio)) {
+        if (step < TestPointLeast || step > TestPointMost)
+            continue;
+        if (std::abs(toGround->x()) * step <= roomAcross && std::abs(toGround->y()) * step <= roomDown)
+            chosen = step;
+    }
+    return chosen;
+}
+
 QString percent(double zoom)
 {
     return QStringLiteral("%1 %").arg(qRound(zoom * 100));

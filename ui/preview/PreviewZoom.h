@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPointF>
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // How far the preview zooms, and in which steps; each fact lives here once.
@@ -29,6 +31,16 @@ double stepOut(double zoom, double devicePixelRatio);
 // never above the natural size, which only the zoom steps pass, and never
 // below the bottom step.
 double fitting(QSize natural, QSize room);
+
+// The test point is shown at a zoom its pad and what lies around it are
+// read at: the largest step from TestPointLeast up to TestPointMost at which
+// its ground point, `toGround` picture pixels away, still shows with
+// TestPointRoom logical pixels to spare in a view of `view` with the test
+// point in its middle; TestPointLeast where none does or no ground is known.
+constexpr double TestPointLeast = 2.0;
+constexpr double TestPointMost = 4.0;
+constexpr int TestPointRoom = 32;
+double forTestPoint(std::optional<QPointF> toGround, QSize view, double devicePixelRatio);
 
 // The zoom as people read it: "400 %", "77 %".
 QString percent(double zoom);

@@ -37,9 +37,9 @@ void ZoomIndicator::setSkinData(TbsSkinData *skinData)
     TbsSkinData::attach(m_skinData, skinData, this, qOverload<>(&QWidget::update));
 }
 
-void ZoomIndicator::showZoom(double zoom)
+void ZoomIndicator::showZoom(double zoom, const QString &place)
 {
-    m_text = PreviewZoom::percent(zoom);
+    m_text = place.isEmpty() ? PreviewZoom::percent(zoom) : place + QStringLiteral(", ") + PreviewZoom::percent(zoom);
     placeInParent();
     raise();
     show();

@@ -27,8 +27,9 @@ public:
     // How long a zoom stays in sight after its step.
     void setShownFor(std::chrono::milliseconds time) { m_hideTimer.setInterval(time); }
 
-    // Shows `zoom` at once, for the time set.
-    void showZoom(double zoom);
+    // Shows `zoom` at once, for the time set; after `place` where the view
+    // went somewhere in particular ("Test point, 300 %").
+    void showZoom(double zoom, const QString &place = {});
     QString text() const { return m_text; }
 
     QSize sizeHint() const override;

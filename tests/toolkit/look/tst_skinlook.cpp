@@ -62,6 +62,7 @@ private slots:
     void buttonStatesShouldEachLookDifferent();
     void stretchedPicturesShouldStayCrispUnderSmoothScaling();
     void selectedListRowShouldShowHighlightWithLightText();
+    void disabledMenuItemShouldBePaleAndNeverHighlighted();
     void lookShouldGiveOnlyACaptionFont();
 
 private:
@@ -393,6 +394,38 @@ void TestSkinLook::selectedListRowShouldShowHighlightWithLightText()
     for (int x = 0; x < row.width() / 2; ++x)
         light += image.pixelColor(x, row.height() / 2).lightness() > 220;
     QVERIFY2(light > 3, "the row's text should be drawn in the light highlight text colour");
+}
+
+// A command that does not apply shows in the menu, greyed.
+void TestSkinLook::disabledMenuItemShouldBePaleAndNeverHighlighted()
+{
+    TbsSkinData data;
+    data.setCompressedStoredSkin(&m_stored);
+    const SkinLook &look = data.look();
+    const QRect row(0, 0, 200, look.itemHeight());
+    const auto darkest = [&](bool highlighted, bool enabled) {
+        const QImage image = paintedImage(row.size(), [&](QPainter &p) {
+            look.drawMenuItem(p, row, highlighted, QStringLiteral("MMMMMMMM"), QStringLiteral("T"), QFont(),
+                              enabled);
+        });
+        int lightness = 255;
+        for (int y = 0; y < row.height(); ++y) {
+            for (int x = 0; x < row.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() == 255)
+                    lightness = std::min(lightness, c.lightness());
+            }
+        }
+        // Between the text and the key only a highlight paints.
+        return std::pair(lightness, image.pixelColor(row.width() * 3 / 4, row.height() / 2).alpha() > 0);
+    };
+    const auto [enabledText, enabledHighlight] = darkest(false, true);
+    const auto [disabledText, disabledHighlight] = darkest(false, false);
+    QVERIFY2(disabledText > enabledText + 40,
+             qPrintable(QStringLiteral("%1 against %2").arg(disabledText).arg(enabledText)));
+    QVERIFY(darkest(true, true).second);
+    QVERIFY(!darkest(true, false).second);
+    QVERIFY(!enabledHighlight && !disabledHighlight);
 }
 
 void TestSkinLook::lookShouldGiveOnlyACaptionFont()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The zoom's ladder of steps at each device pixel ratio, and the zoom that
-// fits a picture in.
+// The zoom's ladder of steps at each device pixel ratio, the zoom that fits
+// a picture in, and the zoom the test point is shown at.
 #include "ui/preview/PreviewZoom.h"
 
 #include <QtTest>
@@ -81,6 +81,34 @@ private slots:
         QFETCH(QSize, room);
         QFETCH(double, zoom);
         QCOMPARE(PreviewZoom::fitting(natural, room), zoom);
+    }
+
+    // The largest of 200, 300 and 400 % that keeps the ground point in a view
+    // centred on the test point, with 32 pixels to spare.
+    void testPointZoomKeepsTheGroundInView_data()
+    {
+        QTest::addColumn<QPointF>("toGround"); // (0, 0) for none
+        QTest::addColumn<QSize>("view");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("zoom");
+        const QSize window(1008, 739);
+        QTest::newRow("no ground") << QPointF() << window << 1.0 << 2.0;
+        QTest::newRow("close by") << QPointF(20, -20) << window << 1.0 << 4.0;
+        QTest::newRow("C65's, 96 up") << QPointF(20, -96) << window << 1.0 << 3.0;
+        QTest::newRow("just at 400 %") << QPointF(0, (739 / 2.0 - 32) / 4) << window << 1.0 << 4.0;
+        QTest::newRow("far, still 200 %") << QPointF(400, 0) << window << 1.0 << 2.0;
+        QTest::newRow("small window") << QPointF(14, -38) << QSize(242, 281) << 1.0 << 2.0;
+        QTest::newRow("at 2x, the same steps") << QPointF(20, -96) << window << 2.0 << 3.0;
+    }
+
+    void testPointZoomKeepsTheGroundInView()
+    {
+        QFETCH(QPointF, toGround);
+        QFETCH(QSize, view);
+        QFETCH(double, ratio);
+        QFETCH(double, zoom);
+        const std::optional<QPointF> ground = toGround.isNull() ? std::nullopt : std::optional<QPointF>(toGround);
+        QCOMPARE(PreviewZoom::forTestPoint(ground, view, ratio), zoom);
     }
 };
 

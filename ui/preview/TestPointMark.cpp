@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#include "ui/preview/TestPointMark.h"
+
+#include "ui/preview/PreviewPicture.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Drawn white over a dark halo, so it shows on green, blue and bare metal
+// alike and apart from the red and yellow a technician marks photographs in.
+constexpr double RingWidth = 5;
+constexpr double HaloWidth = RingWidth + 4;
+const QColor HaloColour(0, 0, 0, 170);
+
+} // namespace
+
+TestPointMark::TestPointMark(QWidget *viewport, PreviewPicture *picture) : QWidget(viewport), m_picture(picture)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    m_hideTimer.setSingleShot(true);
+    m_hideTimer.setInterval(DefaultShownFor);
+    connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
+    // The picture moves with the canvas as the view scrolls and centres it,
+    // and on the canvas as it is presented alone; it grows as it zooms.
+    picture->installEventFilter(this);
+    for (QWidget *holder = picture->parentWidget(); holder && holder != viewport; holder = holder->parentWidget())
+        holder->installEventFilter(this);
+    viewport->installEventFilter(this);
+}
+
+void TestPointMark::mark(QPointF point)
+{
+    m_point = point;
+    follow();
+    raise();
+    show();
+    update();
+    m_hideTimer.start();
+}
+
+QPointF TestPointMark::centreInView() const
+{
+    if (!m_picture)
+        return {};
+    return QPointF(m_picture->mapTo(parentWidget(), QPoint())) + m_picture->posOfPicturePoint(m_point);
+}
+
+void TestPointMark::follow()
+{
+    const int reach = int(std::ceil(Radius + HaloWidth));
+    const QPoint centre = centreInView().toPoint();
+    setGeometry(centre.x() - reach, centre.y() - reach, 2 * reach + 1, 2 * reach + 1);
+}
+
+bool TestPointMark::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize) && isVisible())
+        follow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TestPointMark::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QPointF centre = centreInView() - QPointF(pos());
+    painter.setPen(QPen(HaloColour, HaloWidth));
+    painter.drawEllipse(centre, Radius, Radius);
+    painter.setPen(QPen(RingColour, RingWidth));
+    painter.drawEllipse(centre, Radius, Radius);
+}
