@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -27,13 +28,13 @@ PreviewView::PreviewView(QWidget *parent) : QScrollArea(parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setFocusPolicy(Qt::NoFocus);
-    auto *canvas = new QWidget;
-    canvas->setObjectName(QStringLiteral("canvas"));
-    setWidget(canvas);
+    m_canvas = new QWidget;
+    m_canvas->setObjectName(QStringLiteral("canvas"));
+    setWidget(m_canvas);
     // A picture smaller than the view, zoomed out or fitted, sits in its middle.
     setAlignment(Qt::AlignCenter);
     viewport()->setBackgroundRole(QPalette::Window);
-    canvas->installEventFilter(this);
+    m_canvas->installEventFilter(this);
     viewport()->installEventFilter(this);
     m_indicator = new ZoomIndicator(viewport());
 }
@@ -45,11 +46,12 @@ void PreviewView::setPicture(PreviewPicture *picture)
     picture->installEventFilter(this);
 }
 
-// Each control between the picture and the canvas grows to hold it where it
-// lies: the picture's right and bottom edges are the last ones shown.
+// Each control between the picture and what the view scrolls grows to hold
+// it where it lies: the picture's right and bottom edges are the last ones
+// shown.
 void PreviewView::fitCanvasToPicture()
 {
-    for (QWidget *held = m_picture; held && held != canvas(); held = held->parentWidget()) {
+    for (QWidget *held = m_picture; held && held != widget(); held = held->parentWidget()) {
         const QRect place = held->geometry();
         held->parentWidget()->resize(place.x() + place.width(), place.y() + place.height());
     }
@@ -101,10 +103,10 @@ void PreviewView::zoomAbout(double zoom, QPoint anchor)
     m_indicator->showZoom(m_picture->zoom());
 }
 
-// The canvas less the picture is what the controls around it take.
+// What the view scrolls less the picture is what the controls around it take.
 double PreviewView::fittedZoom() const
 {
-    const QSize around = canvas()->size() - m_picture->size();
+    const QSize around = widget()->size() - m_picture->size();
     return PreviewZoom::fitting(m_picture->picture().size(), maximumViewportSize() - around);
 }
 
@@ -136,14 +138,14 @@ void PreviewView::setPresenting(bool presenting)
     if (presenting) {
         m_windowedZoom = previous;
         m_windowedFitted = m_fitted;
-        holdPictureAlone(true);
+        showPictureAlone(true);
         QPalette ground = viewport()->palette();
         ground.setColor(QPalette::Window, PresentingGround);
         viewport()->setPalette(ground);
         fitCanvasToPicture();
         fit();
     } else {
-        holdPictureAlone(false);
+        showPictureAlone(false);
         viewport()->setPalette(QPalette());
         fitCanvasToPicture();
         if (m_fitted) {
@@ -155,23 +157,31 @@ void PreviewView::setPresenting(bool presenting)
         m_indicator->showZoom(m_picture->zoom());
 }
 
-// Alone, the picture and each control holding it sit at the top left of
-// what holds them, so the canvas is the picture; otherwise they go back to
-// their places.
-void PreviewView::holdPictureAlone(bool alone)
+// Alone, the view scrolls a stage of its own, just the picture's size,
+// which holds the canvas moved so that the picture lies at the stage's top
+// left: the controls around the picture fall outside the stage and are cut
+// off, and nothing on the canvas moves. Back in the window the view scrolls
+// the canvas again.
+void PreviewView::showPictureAlone(bool alone)
 {
-    if (!alone) {
-        for (const Held &held : std::as_const(m_heldPlaces)) {
-            if (held.widget)
-                held.widget->move(held.place);
-        }
-        m_heldPlaces.clear();
-        return;
+    // A scroll area scrolls a widget it is given from its start: the view
+    // keeps where it was.
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    if (alone) {
+        takeWidget();
+        auto *stage = new QWidget;
+        stage->setObjectName(QStringLiteral("stage"));
+        stage->resize(m_picture->size());
+        m_canvas->setParent(stage);
+        m_canvas->move(-m_picture->mapTo(m_canvas, QPoint()));
+        m_canvas->show();
+        setWidget(stage);
+    } else {
+        const std::unique_ptr<QWidget> stage(takeWidget());
+        setWidget(m_canvas);
     }
-    for (QWidget *held = m_picture; held && held != canvas(); held = held->parentWidget()) {
-        m_heldPlaces.append({held, held->pos()});
-        held->move(0, 0);
-    }
+    horizontalScrollBar()->setValue(scrolled.x());
+    verticalScrollBar()->setValue(scrolled.y());
 }
 
 // The picture grows or shrinks inside the view, which keeps its size; the
@@ -184,7 +194,7 @@ void PreviewView::applyZoom(double zoom, QPoint anchor)
     const QPointF picturePoint = m_picture->picturePointAt(m_picture->mapFrom(viewport(), at));
     m_picture->setZoom(zoom);
     fitCanvasToPicture();
-    const QPointF scrolled = m_picture->mapTo(canvas(), m_picture->posOfPicturePoint(picturePoint)) - at;
+    const QPointF scrolled = m_picture->mapTo(widget(), m_picture->posOfPicturePoint(picturePoint)) - at;
     horizontalScrollBar()->setValue(qRound(scrolled.x()));
     verticalScrollBar()->setValue(qRound(scrolled.y()));
 }

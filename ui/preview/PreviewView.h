@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QScrollArea>
@@ -30,7 +29,7 @@ public:
     explicit PreviewView(QWidget *parent = nullptr);
 
     // What the view holds: the picture's controls are placed on it.
-    QWidget *canvas() const { return widget(); }
+    QWidget *canvas() const { return m_canvas; }
 
     // The picture it zooms, somewhere on the canvas.
     void setPicture(PreviewPicture *picture);
@@ -71,7 +70,6 @@ public:
     // larger than the view. Back in the window the controls return, and so
     // does the window's zoom unless the user chose another meanwhile.
     void setPresenting(bool presenting);
-    bool isPresenting() const { return m_presenting; }
 
 signals:
     // The left button pressed and released on the view's own background.
@@ -89,20 +87,14 @@ private:
     double fittedZoom() const;
     void fit();
     void applyZoom(double zoom, QPoint anchor);
-    void holdPictureAlone(bool alone);
+    void showPictureAlone(bool alone);
 
+    QWidget *m_canvas = nullptr;
     QPointer<PreviewPicture> m_picture;
     QPointer<QWidget> m_pressedBackground;
     ZoomIndicator *m_indicator = nullptr;
     bool m_fitted = false;
     bool m_presenting = false;
-    // What presenting changes, to be put back in the window.
-    struct Held
-    {
-        QPointer<QWidget> widget;
-        QPoint place;
-    };
-    QList<Held> m_heldPlaces;
     double m_windowedZoom = 1;
     bool m_windowedFitted = false;
     // Wheel turns and pinch growth not yet taken as a step.
