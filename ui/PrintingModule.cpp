@@ -2,6 +2,7 @@
 #include "ui/PrintingModule.h"
 
 #include "ui/PrintModulePlace.h"
+#include "ui/print/module/PrintModuleEntry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,8 +16,7 @@ namespace PrintingModule {
 
 namespace {
 
-// As the module defines it (ui/print/module/PrintModule.cpp).
-using Entry = void (*)(QWidget *parent, const QString &title, const QImage &picture);
+using Entry = PrintModuleEntry *;
 
 QString &folderForTests()
 {
@@ -54,7 +54,9 @@ void printPicture(QWidget *parent, const QString &title, const QImage &picture)
     static Entry entry = nullptr;
     if (!entry)
         entry = loadEntry();
-    entry(parent, title, picture);
+    // Reported as any failure of a command is, by the handler that ran it.
+    if (!entry(parent, title, picture))
+        throw std::runtime_error("The picture could not be printed: the printer did not take the page.");
 }
 
 void setFolderForTests(const QString &folder)

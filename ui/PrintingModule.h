@@ -14,7 +14,8 @@ class QWidget;
 namespace PrintingModule {
 
 // The system's print dialog for `picture`, over `parent`; the page prints
-// once the user accepts it. Throws when the module cannot be loaded.
+// once the user accepts it. Throws when the module cannot be loaded, and
+// when the user accepted and the page did not print.
 void printPicture(QWidget *parent, const QString &title, const QImage &picture);
 
 // A build folder's tests run from a folder of their own: this one is

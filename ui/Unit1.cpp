@@ -11,7 +11,9 @@
 #include "toolkit/controls/TbsSkinStdLabel.h"
 #include "toolkit/controls/TImage.h"
 #include "toolkit/controls/TVrLabel.h"
+#include "toolkit/frame/FrameAltKeyFilter.h"
 #include "toolkit/frame/TbsBusinessSkinForm.h"
+#include "toolkit/frame/WindowCloseKey.h"
 #include "toolkit/look/TbsCompressedStoredSkin.h"
 #include "toolkit/look/TbsSkinData.h"
 #include "toolkit/selector/TbsSkinComboBox.h"
@@ -61,6 +63,10 @@ void TForm1::createLook()
     bsBusinessSkinForm1 = new TbsBusinessSkinForm(this, TbsBusinessSkinForm::FrameStyle::Skinned);
     bsBusinessSkinForm1->setObjectName(QStringLiteral("bsBusinessSkinForm1"));
     bsBusinessSkinForm1->setSkinData(bsSkinData1);
+    // Alt+F4 closes the window; no keyboard system menu or mnemonic opens in
+    // a skinned window.
+    WindowCloseKey::installOnce();
+    FrameAltKeyFilter::installOnce();
 
     bsSkinHint1 = new TbsSkinHint(this);
     bsSkinHint1->setObjectName(QStringLiteral("bsSkinHint1"));

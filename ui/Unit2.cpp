@@ -6,6 +6,7 @@
 #include "toolkit/base/PaintTiming.h"
 #include "toolkit/controls/TbsSkinHint.h"
 #include "toolkit/controls/TbsSkinPanel.h"
+#include "toolkit/frame/FrameAltKeyFilter.h"
 #include "toolkit/frame/TbsBusinessSkinForm.h"
 #include "toolkit/frame/WindowCloseKey.h"
 #include "toolkit/frame/WindowFrame.h"
@@ -18,8 +19,10 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -63,8 +66,12 @@ TForm2::TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent)
     connect(m_view, &PreviewView::backgroundClicked, this, guarded(this, &TForm2::FormClick));
 
     addCommands(skinData);
-    WindowCloseKey::install(this);
+    WindowCloseKey::installOnce();
     m_placement = new WindowPlacement(this);
+    m_placement->setContent([this] {
+        FormShow();
+        return clientSizeShowingAll();
+    });
     resize(DesignedOuterSize);
 }
 
@@ -80,7 +87,7 @@ void TForm2::addCommands(TbsSkinData *skinData)
     menuStyle->setSkinData(skinData);
     m_pictureMenu->setStyle(menuStyle);
     for (const PreviewCommandEntry &entry : previewCommands()) {
-        auto *action = new QAction(tr(entry.text), this);
+        auto *action = new QAction(QCoreApplication::translate("PreviewCommands", entry.text), this);
         action->setShortcuts(entry.keys);
         action->setShortcutVisibleInContextMenu(true);
         const PreviewCommand command = entry.command;
@@ -122,13 +129,12 @@ void TForm2::setFullScreen(bool fullScreen)
     setWindowState(fullScreen ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
 }
 
+// An own frame has left the whole window to the view already while it fills
+// the screen: it watches the window's state ahead of the window itself.
 void TForm2::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange) {
-        // An own frame leaves the whole window to the view while it fills the screen.
-        m_view->setGeometry(viewArea());
+    if (event->type() == QEvent::WindowStateChange)
         m_view->setPresenting(isFullScreen());
-    }
     QWidget::changeEvent(event);
 }
 
@@ -141,41 +147,35 @@ void TForm2::prepare()
 // Where the window system draws no frame, Qt's stand-in centres the caption
 // and cuts it at both ends; the window draws its own then, as the main
 // window does, with the look. Chosen before the native window exists, as a
-// frameless window must be.
+// frameless window must be. The view fills what holds it, the window or the
+// own frame's client area; the window's size is the picture's, not the
+// layout's.
 void TForm2::chooseFrame()
 {
-    if (std::exchange(m_frameChosen, true) || WindowFrame::systemDrawsFrames())
+    if (std::exchange(m_frameChosen, true))
         return;
-    m_ownFrame = new TbsBusinessSkinForm(this, TbsBusinessSkinForm::FrameStyle::SkinnedMaximizable);
-    m_ownFrame->setSkinData(m_skinData);
-    m_view->setParent(m_ownFrame->clientArea());
-    m_view->setGeometry(viewArea());
+    QWidget *holder = this;
+    if (!WindowFrame::systemDrawsFrames()) {
+        m_ownFrame = new TbsBusinessSkinForm(this, TbsBusinessSkinForm::FrameStyle::SkinnedMaximizable);
+        m_ownFrame->setSkinData(m_skinData);
+        // No keyboard system menu or mnemonic in a skinned window.
+        FrameAltKeyFilter::installOnce();
+        holder = m_ownFrame->clientArea();
+    }
+    auto *fill = new QVBoxLayout(holder);
+    fill->setContentsMargins(QMargins());
+    fill->setSizeConstraint(QLayout::SetNoConstraint);
+    fill->addWidget(m_view);
     m_view->show();
 }
 
-QRect TForm2::viewArea() const
-{
-    return m_ownFrame ? m_ownFrame->clientArea()->rect() : rect();
-}
-
-// A hidden window being shown: its show handling runs before the native
-// window is created and mapped, so it appears at once in its fitted size and
-// place instead of being resized after it is on the screen. (A spontaneous
-// show, such as a restore from the task bar, is not a new showing.)
 void TForm2::setVisible(bool visible)
 {
-    if (visible && !isVisible()) {
+    if (visible)
         chooseFrame();
-        m_placement->startNormal();
-        m_placement->learnFrame();
-        FormShow();
-        m_placement->centreOnFirstShowing();
-    }
-    QWidget::setVisible(visible);
-    if (visible) {
+    m_placement->setVisible(visible, [this](bool shown) { QWidget::setVisible(shown); });
+    if (visible)
         PaintTiming::settleBeforeFirstPaint(m_view);
-        m_placement->afterShowing();
-    }
 }
 
 void TForm2::FormShow()
@@ -183,19 +183,12 @@ void TForm2::FormShow()
     // The hint names the picture shown here, also after the main window has
     // moved on to another model.
     const ShownEntry shown = m_shown ? m_shown() : ShownEntry();
-    // Each showing starts in a window, in the window's last place, also
-    // after one closed while it filled the screen.
-    if (isFullScreen()) {
-        const QRect windowed = normalGeometry();
-        setFullScreen(false);
-        setGeometry(windowed);
-    }
     m_shownTitle = shown.title;
     setWindowTitle(CaptionPrefix + m_shownTitle + QStringLiteral(" ]"));
     Image1->setAccessibleDescription(m_shownTitle);
     Image1->showAtNaturalSize(shown.picture);
     m_view->restart();
-    fitToPicture();
+    m_view->fitCanvasToPicture();
     m_testPoint = shown.testPoint;
     m_ground = shown.ground;
     m_testPointAction->setEnabled(m_testPoint.has_value());
@@ -204,23 +197,13 @@ void TForm2::FormShow()
 }
 
 // The panel holds the picture at (8, 5) and the window holds the panel at
-// (8, 24); both grow by those places so the whole picture shows without a
-// scroll bar. A window that would not fit the screen is capped, and the
-// scroll bars reach the rest.
-void TForm2::fitToPicture()
+// (8, 24); both have grown by those places, so the whole picture shows
+// without a scroll bar. A window that would not fit the screen is capped,
+// and the scroll bars reach the rest.
+QSize TForm2::clientSizeShowingAll() const
 {
-    m_view->fitCanvasToPicture();
     const QMargins ownFrame = m_ownFrame ? m_ownFrame->frameMargins() : QMargins();
-    m_placement->fitClient(m_view->canvas()->size().grownBy(ownFrame));
-    m_view->setGeometry(viewArea());
-}
-
-// The own frame, if any, has placed its client area already: it watches the
-// window's resizes ahead of the window itself.
-void TForm2::resizeEvent(QResizeEvent *event)
-{
-    m_view->setGeometry(viewArea());
-    QWidget::resizeEvent(event);
+    return m_view->canvas()->size().grownBy(ownFrame);
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event)

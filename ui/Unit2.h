@@ -34,6 +34,8 @@ public:
     TForm2(TbsSkinData *skinData, ShownEntrySource shown, QWidget *parent = nullptr);
     ~TForm2() override;
 
+    // Each showing from hidden shows what `shown` gives, fitted and placed
+    // (WindowPlacement); the frame is chosen first.
     void setVisible(bool visible) override;
     // Gets the window ready to show at once: its frame chosen, its native
     // window made; for idle time.
@@ -56,7 +58,6 @@ public:
     QMenu *pictureMenu() const { return m_pictureMenu; }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -65,9 +66,8 @@ private:
     void addCommands(TbsSkinData *skinData);
     void run(PreviewCommand command);
     void setFullScreen(bool fullScreen);
-    void fitToPicture();
+    QSize clientSizeShowingAll() const;
     void chooseFrame();
-    QRect viewArea() const;
 
     TbsSkinData *m_skinData = nullptr;
     ShownEntrySource m_shown;

@@ -9,16 +9,14 @@
 #include "toolkit/controls/TbsSkinStdLabel.h"
 #include "toolkit/controls/TImage.h"
 #include "toolkit/controls/TsLabel.h"
-#include "toolkit/frame/TbsBusinessSkinForm.h"
+#include "toolkit/frame/WindowCloseKey.h"
 #include "toolkit/frame/WindowPlacement.h"
+#include "toolkit/frame/WindowTranslucency.h"
 #include "toolkit/look/TbsCompressedStoredSkin.h"
 #include "toolkit/look/TbsSkinData.h"
 #include "ui/ContactDetails.h"
 #include "ui/ProgramIdentity.h"
 #include "ui/WindowDesign.h"
-
-#include <QScreen>
-#include <QShowEvent>
 
 Tabout *about = nullptr;
 
@@ -51,12 +49,16 @@ Tabout::Tabout(TbsCompressedStoredSkin *storedSkin, QWidget *parent)
     bsSkinData1->setObjectName(QStringLiteral("bsSkinData1"));
     bsSkinData1->setCompressedStoredSkin(storedSkin);
 
-    bsBusinessSkinForm1 = new TbsBusinessSkinForm(this, TbsBusinessSkinForm::FrameStyle::None);
+    bsBusinessSkinForm1 = new WindowTranslucency(this, Opacity);
     bsBusinessSkinForm1->setObjectName(QStringLiteral("bsBusinessSkinForm1"));
-    bsBusinessSkinForm1->setSkinData(bsSkinData1);
-    bsBusinessSkinForm1->setAlphaBlendValue(Opacity);
 
     createControls();
+    WindowCloseKey::installOnce();
+    // Centred on the monitor that holds the main window (the whole screen,
+    // not its work area: the window stays on top of panels too), on the
+    // first showing only; the window has no caption, so it stays where it
+    // first appeared.
+    m_placement = new WindowPlacement(this, WindowPlacement::Area::Screen);
 }
 
 Tabout::~Tabout() = default;
@@ -122,23 +124,9 @@ TsLabel *Tabout::createContactLabel(const char *name, QPoint place, const QStrin
     return label;
 }
 
-void Tabout::showEvent(QShowEvent *event)
+void Tabout::setVisible(bool visible)
 {
-    if (!event->spontaneous())
-        centreOnFirstShowing();
-    QWidget::showEvent(event);
-}
-
-// Centred on the monitor that holds the main window (the whole screen, not
-// its work area: the window stays on top of panels too), on the first showing
-// only; the window has no caption, so it stays where it first appeared.
-void Tabout::centreOnFirstShowing()
-{
-    if (m_shownBefore)
-        return;
-    m_shownBefore = true;
-    if (const QScreen *screen = screenHolding(parentWidget()))
-        move(centredIn(screen->geometry(), size()));
+    m_placement->setVisible(visible, [this](bool shown) { QWidget::setVisible(shown); });
 }
 
 void Tabout::bsSkinButton1Click()

@@ -4,13 +4,14 @@
 #include <QWidget>
 
 class TImage;
-class TbsBusinessSkinForm;
 class TbsCompressedStoredSkin;
 class TbsSkinButton;
 class TbsSkinData;
 class TbsSkinPanel;
 class TbsSkinStdLabel;
 class TsLabel;
+class WindowPlacement;
+class WindowTranslucency;
 
 // The about window: borderless, always on top, translucent; the program's
 // title and the maker's contact lines, and an OK button that hides it.
@@ -27,7 +28,9 @@ public:
     ~Tabout() override;
 
     TbsSkinData *bsSkinData1 = nullptr;
-    TbsBusinessSkinForm *bsBusinessSkinForm1 = nullptr;
+    // The design's skinned-frame component: with no frame to draw, what it
+    // does is the translucency.
+    WindowTranslucency *bsBusinessSkinForm1 = nullptr;
 
     TbsSkinPanel *bsSkinPanel1 = nullptr;
     TbsSkinStdLabel *bsSkinStdLabel1 = nullptr;
@@ -42,15 +45,14 @@ public:
 
     void bsSkinButton1Click();
 
-protected:
-    void showEvent(QShowEvent *event) override;
+    // Centred on the first showing (WindowPlacement).
+    void setVisible(bool visible) override;
 
 private:
     void createControls();
     TsLabel *createContactLabel(const char *name, QPoint place, const QString &text);
-    void centreOnFirstShowing();
 
-    bool m_shownBefore = false;
+    WindowPlacement *m_placement = nullptr;
 };
 
 extern Tabout *about;

@@ -146,7 +146,7 @@ void CaptionButtonAccessible::doAction(const QString &actionName)
     queuePress(frame, [frame, button] { frame->clickButton(button); });
 }
 
-// The window's own key for closing (WindowCloseKey).
+// The key that closes the active window (WindowCloseKey).
 QStringList CaptionButtonAccessible::keyBindingsForAction(const QString &actionName) const
 {
     if (actionName == pressAction() && m_button == SkinLook::CaptionButton::Close)

@@ -141,7 +141,7 @@ void FrameWidget::drawFrame(QPainter &painter) const
 {
     // A look with a caption font draws the caption itself, in its own colours.
     const QString caption = look().captionFont() ? window()->windowTitle() : QString();
-    look().drawFrame(painter, rect(), windowState(), caption, captionFont());
+    look().drawFrame(painter, rect(), frameState(), caption, captionFont());
 }
 
 // Without a caption font from the look: the classic fallback, button text
@@ -167,14 +167,14 @@ void FrameWidget::drawCaptionButtons(QPainter &painter) const
         look().drawCaptionButton(painter, layout.buttonRect(button), button, buttonState(button));
 }
 
-SkinLook::State FrameWidget::windowState() const
+SkinLook::State FrameWidget::frameState() const
 {
     return window()->isActiveWindow() ? SkinLook::Active : SkinLook::Normal;
 }
 
 SkinLook::State FrameWidget::buttonState(Button button) const
 {
-    SkinLook::State state = windowState();
+    SkinLook::State state = frameState();
     if (m_pressedButton == button) {
         if (m_pressedButtonUnderPointer)
             state |= SkinLook::Pressed | SkinLook::Hot;

@@ -83,7 +83,8 @@ private:
     void drawFrame(QPainter &painter) const;
     void drawTitle(QPainter &painter) const;
     void drawCaptionButtons(QPainter &painter) const;
-    SkinLook::State windowState() const;
+    // Active while its window is: what the caption and its buttons are drawn as.
+    SkinLook::State frameState() const;
     SkinLook::State buttonState(Button button) const;
 
     void hover(QPoint pos);

@@ -1,63 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/frame/TbsBusinessSkinForm.h"
 
-#include "toolkit/frame/FrameAltKeyFilter.h"
 #include "toolkit/frame/FrameWidget.h"
 #include "toolkit/frame/SystemMenu.h"
-#include "toolkit/frame/WindowCloseKey.h"
-#include "toolkit/frame/WindowFrame.h"
 #include "toolkit/look/TbsSkinData.h"
 
 #include <QEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QWindowStateChangeEvent>
 #include <QWidget>
 
 #include <utility>
 
-namespace {
-constexpr int OpaqueAlpha = 255;
-}
-
-// Over everything else in the window: keeps only `alpha` of what is drawn
-// beneath it in the window's buffer. Clicks go through it.
-class TranslucentLayer : public QWidget
-{
-public:
-    explicit TranslucentLayer(QWidget *parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-    }
-    void setAlpha(int alpha)
-    {
-        m_alpha = alpha;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QPainter painter(this);
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        painter.fillRect(event->rect(), QColor(0, 0, 0, m_alpha));
-    }
-
-private:
-    int m_alpha = OpaqueAlpha;
-};
-
 TbsBusinessSkinForm::TbsBusinessSkinForm(QWidget *form, FrameStyle style)
     : QObject(form), m_form(form), m_style(style)
 {
     form->installEventFilter(this);
-    // Qt does nothing with Alt+F4 by itself when there is no window manager.
-    WindowCloseKey::install(form);
-    if (style == FrameStyle::None) {
-        m_client = form;
-        return;
-    }
     buildFrame();
 }
 
@@ -86,24 +43,19 @@ void TbsBusinessSkinForm::buildFrame()
     connect(m_frame, &FrameWidget::captionDoubleClicked, this, &TbsBusinessSkinForm::onCaptionDoubleClicked);
     connect(m_frame, &FrameWidget::systemMenuRequested, this, &TbsBusinessSkinForm::showSystemMenu);
 
-    FrameAltKeyFilter::installOnce();
     onLookChanged();
 }
 
 void TbsBusinessSkinForm::setSkinData(TbsSkinData *skinData)
 {
-    // A form without a frame (FrameStyle::None) has nothing to draw with it.
-    if (m_frame) {
-        m_frame->setSkinData(skinData);
-        m_systemMenu->setSkinData(skinData);
-    }
+    m_frame->setSkinData(skinData);
+    m_systemMenu->setSkinData(skinData);
     TbsSkinData::attach(m_skinData, skinData, this, &TbsBusinessSkinForm::onLookChanged);
 }
 
 void TbsBusinessSkinForm::setWindowSystem(std::shared_ptr<FrameWidget::WindowSystem> windowSystem)
 {
-    if (m_frame)
-        m_frame->setWindowSystem(std::move(windowSystem));
+    m_frame->setWindowSystem(std::move(windowSystem));
 }
 
 QWidget *TbsBusinessSkinForm::clientArea() const
@@ -113,46 +65,7 @@ QWidget *TbsBusinessSkinForm::clientArea() const
 
 QMargins TbsBusinessSkinForm::frameMargins() const
 {
-    return m_frame ? m_frame->look().frameMargins() : QMargins();
-}
-
-void TbsBusinessSkinForm::setAlphaBlendValue(int value)
-{
-    m_alphaBlendValue = qBound(0, value, OpaqueAlpha);
-    // The buffer gets an alpha channel only if asked before the native window exists.
-    if (!WindowFrame::windowOpacityWorks() && !m_form->testAttribute(Qt::WA_WState_Created)) {
-        m_drawsTranslucent = true;
-        m_form->setAttribute(Qt::WA_TranslucentBackground);
-    }
-    if (m_form->isVisible())
-        applyAlphaBlend();
-}
-
-// The window system fades the whole window; where it does not, the window
-// is drawn opaque into its own buffer and then faded there by a layer above
-// all its controls, so the compositor blends the buffer as it is.
-void TbsBusinessSkinForm::applyAlphaBlend()
-{
-    const double opacity = *m_alphaBlendValue / double(OpaqueAlpha);
-    if (!m_drawsTranslucent) {
-        m_form->setWindowOpacity(opacity);
-        return;
-    }
-    if (!m_fade) {
-        m_fade = new TranslucentLayer(m_form);
-        m_fade->setObjectName(QStringLiteral("translucentLayer"));
-    }
-    m_fade->setAlpha(*m_alphaBlendValue);
-    m_fade->setGeometry(m_form->rect());
-    m_fade->raise();
-    m_fade->show();
-}
-
-void TbsBusinessSkinForm::paintOpaqueBackground()
-{
-    QPainter painter(m_form);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(m_form->rect(), m_form->palette().color(m_form->backgroundRole()));
+    return m_frame->look().frameMargins();
 }
 
 bool TbsBusinessSkinForm::isRolledUp() const
@@ -162,7 +75,7 @@ bool TbsBusinessSkinForm::isRolledUp() const
 
 void TbsBusinessSkinForm::rollUp()
 {
-    if (m_rolledUp || !m_frame)
+    if (m_rolledUp)
         return;
     m_rolledUp = true;
     m_unrolledHeight = m_form->height();
@@ -225,15 +138,13 @@ void TbsBusinessSkinForm::minimize()
 
 void TbsBusinessSkinForm::showSystemMenu(const QPoint &globalPos)
 {
-    if (!m_systemMenu)
-        return;
     m_systemMenu->rebuild(m_form->windowState(), m_rolledUp, m_style == FrameStyle::SkinnedMaximizable);
     m_systemMenu->popup(globalPos);
 }
 
 QRect TbsBusinessSkinForm::captionButtonRect(SkinLook::CaptionButton button) const
 {
-    return m_frame ? m_frame->frameLayout().buttonRect(button) : QRect();
+    return m_frame->frameLayout().buttonRect(button);
 }
 
 bool TbsBusinessSkinForm::eventFilter(QObject *watched, QEvent *event)
@@ -241,32 +152,19 @@ bool TbsBusinessSkinForm::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_form)
         return false;
     switch (event->type()) {
-    case QEvent::Show:
-        if (m_alphaBlendValue)
-            applyAlphaBlend();
-        break;
-    case QEvent::Paint:
-        if (m_drawsTranslucent)
-            paintOpaqueBackground();
-        break;
     case QEvent::Resize:
-        if (m_fade)
-            m_fade->setGeometry(m_form->rect());
         layoutFrame();
         break;
     case QEvent::WindowStateChange:
-        if (m_frame) {
-            m_frame->followWindowState();
-            layoutFrame();
-        }
+        m_frame->followWindowState();
+        layoutFrame();
         emit windowStateChanged(static_cast<QWindowStateChangeEvent *>(event)->oldState(),
                                 m_form->windowState());
         break;
     case QEvent::WindowTitleChange:
     case QEvent::ActivationChange:
     case QEvent::PaletteChange:
-        if (m_frame)
-            m_frame->update();
+        m_frame->update();
         break;
     default:
         break;
@@ -276,8 +174,6 @@ bool TbsBusinessSkinForm::eventFilter(QObject *watched, QEvent *event)
 
 void TbsBusinessSkinForm::layoutFrame()
 {
-    if (!m_frame)
-        return;
     // Full screen is the client's alone.
     const bool fullScreen = m_form->isFullScreen();
     if (m_frame->isHidden() != fullScreen)
@@ -332,8 +228,6 @@ void TbsBusinessSkinForm::onCaptionButton(SkinLook::CaptionButton button)
 
 void TbsBusinessSkinForm::onLookChanged()
 {
-    if (!m_frame)
-        return;
     QPalette clientPalette = m_client->palette();
     clientPalette.setColor(QPalette::Window, m_frame->look().faceColor());
     m_client->setPalette(clientPalette);

@@ -8,52 +8,42 @@
 #include <QPointer>
 #include <QRect>
 
-#include <optional>
+#include <memory>
 
 class QWidget;
 class SystemMenu;
 class TbsSkinData;
 
-// The skinned frame of a top-level window. With FrameStyle::Skinned it makes
-// the window frameless and draws its own frame with the look: a caption bar
-// (caption text, system-menu button at the left; close, minimise and roll-up
-// at the right), a border that resizes the window, moving by dragging the
-// caption, roll-up by the button or a double-click on the caption, and the
-// skinned system menu (right click on the caption or the menu button).
+// The skinned frame of a top-level window: it makes the window frameless
+// and draws its own frame with the look: a caption bar (caption text,
+// system-menu button at the left; close, minimise and roll-up at the right),
+// a border that resizes the window, moving by dragging the caption, roll-up
+// by the button or a double-click on the caption, and the skinned system
+// menu (right click on the caption or the menu button).
 // FrameStyle::SkinnedMaximizable has maximise in place of roll-up, for the
 // button and the double-click, and leaves the whole window to the client
 // while it fills the screen.
-// Alt and Alt+letter are swallowed; Alt+F4 closes the window while it holds
-// the keyboard focus.
-// With FrameStyle::None the window keeps whatever frame it has and the
-// component only applies the translucency.
-class TranslucentLayer;
-
+// The keys that close a window or open no keyboard menu are the window's
+// own to install (WindowCloseKey, FrameAltKeyFilter).
 class TbsBusinessSkinForm : public QObject
 {
     Q_OBJECT
 public:
-    enum class FrameStyle { Skinned, SkinnedMaximizable, None };
+    enum class FrameStyle { Skinned, SkinnedMaximizable };
 
     TbsBusinessSkinForm(QWidget *form, FrameStyle style);
     ~TbsBusinessSkinForm() override;
 
     void setSkinData(TbsSkinData *skinData);
     // Who carries out caption drags and border drags; the platform's window
-    // system unless told otherwise. No effect with FrameStyle::None.
+    // system unless told otherwise.
     void setWindowSystem(std::shared_ptr<FrameWidget::WindowSystem> windowSystem);
 
-    // Where the window's controls go: inside the frame (the form itself with
-    // FrameStyle::None).
+    // Where the window's controls go: inside the frame.
     QWidget *clientArea() const;
     // How far the client area sits inside the window while it is neither
-    // maximised nor full screen; none with FrameStyle::None.
+    // maximised nor full screen.
     QMargins frameMargins() const;
-
-    // Opacity 0..255 applied each time the window is shown; 255 = opaque.
-    // Where the window system takes no opacity for a window (Wayland), the
-    // window is drawn translucent itself; set it before the first showing.
-    void setAlphaBlendValue(int value);
 
     bool isRolledUp() const;
     void rollUp();
@@ -63,8 +53,7 @@ public:
     void minimize();
     void showSystemMenu(const QPoint &globalPos);
 
-    // Where a caption button sits, in the window's coordinates; empty with
-    // FrameStyle::None.
+    // Where a caption button sits, in the window's coordinates.
     QRect captionButtonRect(SkinLook::CaptionButton button) const;
 
 signals:
@@ -83,8 +72,6 @@ private:
     void onCaptionButton(SkinLook::CaptionButton button);
     void onCaptionDoubleClicked();
     void onLookChanged();
-    void applyAlphaBlend();
-    void paintOpaqueBackground();
 
     QPointer<QWidget> m_form;
     QWidget *m_client = nullptr;
@@ -92,9 +79,6 @@ private:
     SystemMenu *m_systemMenu = nullptr;
     QPointer<TbsSkinData> m_skinData;
     FrameStyle m_style;
-    std::optional<int> m_alphaBlendValue;
-    bool m_drawsTranslucent = false;
-    TranslucentLayer *m_fade = nullptr;
     bool m_rolledUp = false;
     int m_unrolledHeight = 0;
     int m_unrolledMinimumHeight = 0;

@@ -1,30 +1,35 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/frame/WindowCloseKey.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
 
-bool isCloseKey(const QEvent *event)
+// The windows the key closes: not a popup, a tooltip or the like, which
+// Qt closes by its own keys.
+bool closesByKey(const QWidget *window)
 {
-    const auto *key = static_cast<const QKeyEvent *>(event);
-    return key->key() == Qt::Key_F4
-           && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::Window || type == Qt::Dialog;
 }
 
 } // namespace
 
-WindowCloseKey::WindowCloseKey(QWidget *window) : QObject(window), m_window(window)
+void WindowCloseKey::installOnce()
 {
-    qApp->installEventFilter(this);
+    static QPointer<WindowCloseKey> installed;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = new WindowCloseKey(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
 }
 
-void WindowCloseKey::install(QWidget *window)
+bool WindowCloseKey::isCloseKey(const QKeyEvent &event)
 {
-    if (!window->findChild<WindowCloseKey *>(QString(), Qt::FindDirectChildrenOnly))
-        new WindowCloseKey(window);
+    return event.key() == Qt::Key_F4 && (event.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
 }
 
 bool WindowCloseKey::eventFilter(QObject *watched, QEvent *event)
@@ -34,8 +39,11 @@ bool WindowCloseKey::eventFilter(QObject *watched, QEvent *event)
         return false;
     // Key events reach the focus widget (or the window itself when nothing in
     // it has the focus); the native window's copy is passed on untouched.
-    const auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || !m_window || widget->window() != m_window || !isCloseKey(event))
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || !isCloseKey(*static_cast<QKeyEvent *>(event)))
+        return false;
+    QWidget *window = widget->window();
+    if (!closesByKey(window))
         return false;
     if (type == QEvent::ShortcutOverride) {
         // Claimed here, so no shortcut elsewhere takes the key first.
@@ -43,6 +51,6 @@ bool WindowCloseKey::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
-        m_window->close();
+        window->close();
     return true;
 }

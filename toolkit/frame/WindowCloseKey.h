@@ -2,28 +2,31 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
+class QKeyEvent;
 class QWidget;
 
-// Alt+F4 closes the window that has the keyboard focus, and only that one.
-// A window shortcut cannot do this: Qt's shortcut map lets a tool window's
-// keys reach its parent window's shortcuts, so the main window's Alt+F4 fired
-// in its secondary windows and ended the program. Watching the key where it is
-// delivered keeps it to the window that holds the focus. Where a window
-// manager takes Alt+F4 itself, the window only sees its close request.
+// Alt+F4 closes the program's active window, whatever holds the focus in it,
+// and only that window: one filter, application-wide, watches the key where
+// it is delivered and closes the window of the widget it reaches. A window
+// shortcut cannot do this: Qt's shortcut map lets a secondary window's keys
+// reach its parent window's shortcuts, so the main window's Alt+F4 fired in
+// the others and ended the program. A popup (a menu, a list) keeps the key.
+// Where a window manager takes Alt+F4 itself, a window only sees its close
+// request; with none, or offscreen, Qt does nothing with the key by itself.
 class WindowCloseKey : public QObject
 {
     Q_OBJECT
 public:
-    // Lives as long as the window does.
-    static void install(QWidget *window);
+    // Each window that closes by the key asks for it; the filter is
+    // installed the first time, and later calls do nothing.
+    static void installOnce();
+
+    static bool isCloseKey(const QKeyEvent &event);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit WindowCloseKey(QWidget *window);
-
-    QPointer<QWidget> m_window;
+    using QObject::QObject;
 };

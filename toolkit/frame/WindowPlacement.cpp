@@ -49,11 +49,21 @@ QScreen *screenHolding(const QWidget *window)
     return QGuiApplication::primaryScreen();
 }
 
-WindowPlacement::WindowPlacement(QWidget *window)
-    : QObject(window), m_window(window), m_frameQuery(WindowFrame::expected)
+WindowPlacement::WindowPlacement(QWidget *window, Area area)
+    : QObject(window), m_window(window), m_area(area)
 {
+    // A window kept on the whole screen has no frame to learn.
+    if (area == Area::Screen)
+        m_frame = QMargins();
+    else
+        m_frameQuery = WindowFrame::expected;
     m_frameCheck.setInterval(FrameCheckInterval);
     connect(&m_frameCheck, &QTimer::timeout, this, &WindowPlacement::followFrame);
+}
+
+void WindowPlacement::setContent(Content content)
+{
+    m_content = std::move(content);
 }
 
 void WindowPlacement::setFrameQuery(FrameQuery query)
@@ -76,12 +86,29 @@ void WindowPlacement::prepare()
         WindowFrame::askAhead(m_window->windowHandle());
 }
 
+// The steps of a showing, in this order: the window is what it shows before
+// it is sized, and sized before it is centred.
+void WindowPlacement::setVisible(bool visible, const BaseSetVisible &baseSetVisible)
+{
+    if (visible && !m_window->isVisible()) {
+        startNormal();
+        learnFrame();
+        if (m_content)
+            fitClient(m_content());
+        centreOnFirstShowing();
+    }
+    baseSetVisible(visible);
+    if (visible)
+        afterShowing();
+}
+
 // A window shown maximised or full screen again would ask the window system
 // for that state at once, whatever the new content's size.
 void WindowPlacement::startNormal()
 {
-    if (!m_window->isVisible())
-        m_window->setWindowState(m_window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    const Qt::WindowStates state = m_window->windowState();
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        m_window->setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 // The frame is asked for once, before the first mapping, so the first size
@@ -96,14 +123,14 @@ void WindowPlacement::learnFrame()
     m_frame = m_frameQuery(m_window->windowHandle(), FrameAnswerWait);
 }
 
-// A window that would not fit the screen's work area with its frame is
-// capped to it; what it shows must then scroll.
+// A window that would not fit where it is kept with its frame is capped to
+// it; what it shows must then scroll.
 void WindowPlacement::fitClient(QSize wanted)
 {
     m_wanted = wanted;
     QSize client = wanted;
-    if (const QScreen *screen = hostScreen())
-        client = client.boundedTo(screen->availableGeometry().size().shrunkBy(frame()));
+    if (hostScreen())
+        client = client.boundedTo(keptIn().size().shrunkBy(frame()));
     m_window->resize(client);
 }
 
@@ -133,7 +160,7 @@ void WindowPlacement::afterShowing()
 void WindowPlacement::placeCentred()
 {
     const QMargins margins = frame();
-    const QPoint frameCorner = centredIn(hostScreen()->availableGeometry(), m_window->size().grownBy(margins));
+    const QPoint frameCorner = centredIn(keptIn(), m_window->size().grownBy(margins));
     m_window->setGeometry(QRect(frameCorner + QPoint(margins.left(), margins.top()), m_window->size()));
     m_placedClient = m_window->geometry().topLeft();
     m_placedFrame = margins;
@@ -154,7 +181,8 @@ void WindowPlacement::followFrame()
         return;
     const bool recentre = stillWherePlaced(*told);
     m_frame = told;
-    fitClient(m_wanted);
+    if (m_wanted)
+        fitClient(*m_wanted);
     if (recentre)
         placeCentred();
     else
@@ -182,4 +210,11 @@ bool WindowPlacement::stillWherePlaced(const QMargins &newFrame) const
 QScreen *WindowPlacement::hostScreen() const
 {
     return screenHolding(m_window->parentWidget());
+}
+
+// The area of the host screen the window is fitted into and centred on.
+QRect WindowPlacement::keptIn() const
+{
+    const QScreen *screen = hostScreen();
+    return m_area == Area::Screen ? screen->geometry() : screen->availableGeometry();
 }

@@ -29,12 +29,3 @@ const QList<PreviewCommandEntry> &previewCommands()
     };
     return commands;
 }
-
-QList<QKeySequence> keysOf(PreviewCommand command)
-{
-    for (const PreviewCommandEntry &entry : previewCommands()) {
-        if (entry.command == command)
-            return entry.keys;
-    }
-    return {};
-}

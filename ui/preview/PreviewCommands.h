@@ -18,7 +18,5 @@ struct PreviewCommandEntry
     bool endsGroup = false;
 };
 
+// The texts are marked for translation in the "PreviewCommands" context.
 const QList<PreviewCommandEntry> &previewCommands();
-
-// The keys of one command.
-QList<QKeySequence> keysOf(PreviewCommand command);

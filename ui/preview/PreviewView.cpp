@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -47,13 +48,13 @@ PreviewView::PreviewView(QWidget *parent) : QScrollArea(parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setFocusPolicy(Qt::NoFocus);
-    auto *canvas = new QWidget;
-    canvas->setObjectName(QStringLiteral("canvas"));
-    setWidget(canvas);
+    m_canvas = new QWidget;
+    m_canvas->setObjectName(QStringLiteral("canvas"));
+    setWidget(m_canvas);
     // A picture smaller than the view, zoomed out or fitted, sits in its middle.
     setAlignment(Qt::AlignCenter);
     viewport()->setBackgroundRole(QPalette::Window);
-    canvas->installEventFilter(this);
+    m_canvas->installEventFilter(this);
     viewport()->installEventFilter(this);
     m_indicator = new ZoomIndicator(viewport());
     for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()}) {
@@ -70,11 +71,12 @@ void PreviewView::setPicture(PreviewPicture *picture)
     m_mark = new TestPointMark(viewport(), picture);
 }
 
-// Each control between the picture and the canvas grows to hold it where it
-// lies: the picture's right and bottom edges are the last ones shown.
+// Each control between the picture and what the view scrolls grows to hold
+// it where it lies: the picture's right and bottom edges are the last ones
+// shown.
 void PreviewView::fitCanvasToPicture()
 {
-    for (QWidget *held = m_picture; held && held != canvas(); held = held->parentWidget()) {
+    for (QWidget *held = m_picture; held && held != widget(); held = held->parentWidget()) {
         const QRect place = held->geometry();
         held->parentWidget()->resize(place.x() + place.width(), place.y() + place.height());
     }
@@ -130,10 +132,10 @@ void PreviewView::zoomAbout(double zoom, QPoint anchor)
     m_indicator->showZoom(m_picture->zoom());
 }
 
-// The canvas less the picture is what the controls around it take.
+// What the view scrolls less the picture is what the controls around it take.
 double PreviewView::fittedZoom() const
 {
-    const QSize around = canvas()->size() - m_picture->size();
+    const QSize around = widget()->size() - m_picture->size();
     return PreviewZoom::fitting(m_picture->picture().size(), maximumViewportSize() - around);
 }
 
@@ -165,14 +167,14 @@ void PreviewView::setPresenting(bool presenting)
     if (presenting) {
         m_windowedZoom = previous;
         m_windowedFitted = m_fitted;
-        holdPictureAlone(true);
+        showPictureAlone(true);
         QPalette ground = viewport()->palette();
         ground.setColor(QPalette::Window, PresentingGround);
         viewport()->setPalette(ground);
         fitCanvasToPicture();
         fit();
     } else {
-        holdPictureAlone(false);
+        showPictureAlone(false);
         viewport()->setPalette(QPalette());
         fitCanvasToPicture();
         if (m_fitted) {
@@ -184,23 +186,31 @@ void PreviewView::setPresenting(bool presenting)
         m_indicator->showZoom(m_picture->zoom());
 }
 
-// Alone, the picture and each control holding it sit at the top left of
-// what holds them, so the canvas is the picture; otherwise they go back to
-// their places.
-void PreviewView::holdPictureAlone(bool alone)
+// Alone, the view scrolls a stage of its own, just the picture's size,
+// which holds the canvas moved so that the picture lies at the stage's top
+// left: the controls around the picture fall outside the stage and are cut
+// off, and nothing on the canvas moves. Back in the window the view scrolls
+// the canvas again.
+void PreviewView::showPictureAlone(bool alone)
 {
-    if (!alone) {
-        for (const Held &held : std::as_const(m_heldPlaces)) {
-            if (held.widget)
-                held.widget->move(held.place);
-        }
-        m_heldPlaces.clear();
-        return;
+    // A scroll area scrolls a widget it is given from its start: the view
+    // keeps where it was.
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    if (alone) {
+        takeWidget();
+        auto *stage = new QWidget;
+        stage->setObjectName(QStringLiteral("stage"));
+        stage->resize(m_picture->size());
+        m_canvas->setParent(stage);
+        m_canvas->move(-m_picture->mapTo(m_canvas, QPoint()));
+        m_canvas->show();
+        setWidget(stage);
+    } else {
+        const std::unique_ptr<QWidget> stage(takeWidget());
+        setWidget(m_canvas);
     }
-    for (QWidget *held = m_picture; held && held != canvas(); held = held->parentWidget()) {
-        m_heldPlaces.append({held, held->pos()});
-        held->move(0, 0);
-    }
+    horizontalScrollBar()->setValue(scrolled.x());
+    verticalScrollBar()->setValue(scrolled.y());
 }
 
 // The picture grows or shrinks inside the view, which keeps its size; the
@@ -213,7 +223,7 @@ void PreviewView::applyZoom(double zoom, QPoint anchor)
     const QPointF picturePoint = m_picture->picturePointAt(m_picture->mapFrom(viewport(), at));
     m_picture->setZoom(zoom);
     fitCanvasToPicture();
-    const QPointF scrolled = m_picture->mapTo(canvas(), m_picture->posOfPicturePoint(picturePoint)) - at;
+    const QPointF scrolled = m_picture->mapTo(widget(), m_picture->posOfPicturePoint(picturePoint)) - at;
     horizontalScrollBar()->setValue(qRound(scrolled.x()));
     verticalScrollBar()->setValue(qRound(scrolled.y()));
 }
@@ -358,7 +368,7 @@ void PreviewView::toggleTestPoint(QPoint testPoint, std::optional<QPoint> ground
     m_picture->setZoom(zoom);
     fitCanvasToPicture();
     settleScrollBars();
-    const QPointF middle = onCanvas(point) - QRectF(viewport()->rect()).center();
+    const QPointF middle = onScrolled(point) - QRectF(viewport()->rect()).center();
     scrollTo(QPoint(qRound(middle.x()), qRound(middle.y())));
     m_beforeTestPoint = before;
     m_atTestPoint = currentPlace();
@@ -382,7 +392,7 @@ void PreviewView::takeFirstPlace()
 {
     if (!m_firstPlace || !m_picture)
         return;
-    const QPointF at = onCanvas(*m_firstPlace);
+    const QPointF at = onScrolled(*m_firstPlace);
     const QSize view = viewport()->size();
     scrollTo(QPoint(firstScroll(at.x(), view.width(), horizontalScrollBar()->maximum()),
                     firstScroll(at.y(), view.height(), verticalScrollBar()->maximum())));
@@ -408,9 +418,11 @@ PreviewView::ViewPlace PreviewView::currentPlace() const
             QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())};
 }
 
-QPointF PreviewView::onCanvas(QPointF picturePoint) const
+// Where a point of the picture lies on what the view scrolls: the canvas in
+// a window, the stage while presenting.
+QPointF PreviewView::onScrolled(QPointF picturePoint) const
 {
-    return QPointF(m_picture->mapTo(canvas(), QPoint())) + m_picture->posOfPicturePoint(picturePoint);
+    return QPointF(m_picture->mapTo(widget(), QPoint())) + m_picture->posOfPicturePoint(picturePoint);
 }
 
 // A new zoom shows or hides the scroll bars only once queued calls have run,

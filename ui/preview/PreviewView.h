@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QScrollArea>
@@ -34,7 +33,7 @@ public:
     explicit PreviewView(QWidget *parent = nullptr);
 
     // What the view holds: the picture's controls are placed on it.
-    QWidget *canvas() const { return widget(); }
+    QWidget *canvas() const { return m_canvas; }
 
     // The picture it zooms, somewhere on the canvas.
     void setPicture(PreviewPicture *picture);
@@ -75,7 +74,6 @@ public:
     // larger than the view. Back in the window the controls return, and so
     // does the window's zoom unless the user chose another meanwhile.
     void setPresenting(bool presenting);
-    bool isPresenting() const { return m_presenting; }
 
     // The picture's pixel `testPoint` in the middle of the view (as near as
     // the scroll bars reach), at the zoom PreviewZoom::forTestPoint gives
@@ -107,7 +105,7 @@ private:
     double fittedZoom() const;
     void fit();
     void applyZoom(double zoom, QPoint anchor);
-    void holdPictureAlone(bool alone);
+    void showPictureAlone(bool alone);
 
     struct ViewPlace
     {
@@ -117,24 +115,18 @@ private:
         bool operator==(const ViewPlace &) const = default;
     };
     ViewPlace currentPlace() const;
-    QPointF onCanvas(QPointF picturePoint) const;
+    QPointF onScrolled(QPointF picturePoint) const;
     void settleScrollBars();
     void scrollTo(QPoint scroll);
     void takeFirstPlace();
     void noteTestPointLeft();
 
+    QWidget *m_canvas = nullptr;
     QPointer<PreviewPicture> m_picture;
     QPointer<QWidget> m_pressedBackground;
     ZoomIndicator *m_indicator = nullptr;
     bool m_fitted = false;
     bool m_presenting = false;
-    // What presenting changes, to be put back in the window.
-    struct Held
-    {
-        QPointer<QWidget> widget;
-        QPoint place;
-    };
-    QList<Held> m_heldPlaces;
     double m_windowedZoom = 1;
     bool m_windowedFitted = false;
     // Wheel turns and pinch growth not yet taken as a step.

@@ -74,11 +74,10 @@ void PicturePrinter::paintPage(QPainter &painter, const QRect &page) const
     painter.drawImage(layout.picture, m_picture);
 }
 
-void PicturePrinter::printWithDialog(QWidget *parent) const
+bool PicturePrinter::printWithDialog(QWidget *parent) const
 {
     QPrinter printer(QPrinter::HighResolution);
     setUp(printer);
     QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() == QDialog::Accepted)
-        print(printer);
+    return dialog.exec() != QDialog::Accepted || print(printer);
 }

@@ -39,7 +39,8 @@ public:
 
     // The system's print dialog over `parent`; the page prints once the user
     // accepts it. Its own "print to file" writes a PDF where the user says.
-    void printWithDialog(QWidget *parent) const;
+    // False when the user accepted and the page did not print.
+    bool printWithDialog(QWidget *parent) const;
 
 private:
     QString m_title;

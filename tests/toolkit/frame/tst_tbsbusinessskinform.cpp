@@ -9,7 +9,6 @@
 
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QtTest>
 
 #include <memory>
@@ -146,17 +145,6 @@ int pixelsNear(const QImage &image, const QRect &area, const QColor &color)
     }
     return count;
 }
-
-// Records the keys that reach it.
-class KeyRecorder : public QWidget
-{
-public:
-    using QWidget::QWidget;
-    QList<QKeyCombination> keys;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override { keys << event->keyCombination(); }
-};
 
 } // namespace
 
@@ -363,7 +351,6 @@ private slots:
         for (Button same : {Button::SystemMenu, Button::Minimize, Button::Close})
             QCOMPARE(maximizable.frame->captionButtonRect(same), rolling.frame->captionButtonRect(same));
         QCOMPARE(maximizable.frame->frameMargins(), maximizable.look().frameMargins());
-        QCOMPARE(Framed(Framed::Style::None).frame->frameMargins(), QMargins());
 
         // Each draws its own button there.
         QVERIFY(rolling.showActive());
@@ -686,88 +673,6 @@ private slots:
         QVERIFY(framed.showActive());
         QTest::mouseMove(framed.frameWidget(), pos);
         QTRY_COMPARE(framed.frameWidget()->cursor().shape(), shape);
-    }
-
-    void altF4ClosesTheWindow()
-    {
-        Framed framed;
-        QVERIFY(framed.showActive());
-        QTest::keyClick(framed.form.get(), Qt::Key_F4, Qt::AltModifier);
-        QVERIFY(!framed.form->isVisible());
-    }
-
-    void altKeysAreSwallowed_data()
-    {
-        QTest::addColumn<Qt::Key>("key");
-        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::addColumn<bool>("reaches");
-        const Qt::KeyboardModifiers alt = Qt::AltModifier;
-        QTest::newRow("plain Alt") << Qt::Key_Alt << alt << false;
-        QTest::newRow("Alt+X") << Qt::Key_X << alt << false;
-        QTest::newRow("Alt+Shift+O") << Qt::Key_O << (Qt::AltModifier | Qt::ShiftModifier) << false;
-        QTest::newRow("Alt+7") << Qt::Key_7 << alt << false;
-        QTest::newRow("Alt+Space") << Qt::Key_Space << alt << false;
-        QTest::newRow("Alt+Down") << Qt::Key_Down << alt << true;
-        QTest::newRow("Alt+Up") << Qt::Key_Up << alt << true;
-        QTest::newRow("plain X") << Qt::Key_X << Qt::KeyboardModifiers() << true;
-        QTest::newRow("Ctrl+X") << Qt::Key_X << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
-    }
-
-    void altKeysAreSwallowed()
-    {
-        QFETCH(Qt::Key, key);
-        QFETCH(Qt::KeyboardModifiers, modifiers);
-        QFETCH(bool, reaches);
-        Framed framed;
-        auto *recorder = new KeyRecorder(framed.frame->clientArea());
-        recorder->setFocusPolicy(Qt::StrongFocus);
-        // Stands in for a mnemonic: a swallowed key must not fire it either.
-        std::unique_ptr<QShortcut> shortcut;
-        std::unique_ptr<QSignalSpy> fired;
-        if (!reaches) {
-            shortcut = std::make_unique<QShortcut>(QKeySequence(modifiers | key),
-                                                   framed.form.get());
-            fired = std::make_unique<QSignalSpy>(shortcut.get(), &QShortcut::activated);
-        }
-        QVERIFY(framed.showActive());
-        recorder->setFocus();
-
-        // keyClick also presses the modifier keys themselves; only `key` counts.
-        QTest::keyClick(recorder, key, modifiers);
-        const bool arrived = std::any_of(recorder->keys.cbegin(), recorder->keys.cend(),
-                                         [key](QKeyCombination k) { return k.key() == key; });
-        QCOMPARE(arrived, reaches);
-        if (fired)
-            QCOMPARE(fired->count(), 0);
-    }
-
-    void translucencyIsAppliedOnEveryShow_data()
-    {
-        QTest::addColumn<TbsBusinessSkinForm::FrameStyle>("style");
-        QTest::newRow("skinned") << TbsBusinessSkinForm::FrameStyle::Skinned;
-        QTest::newRow("own frame") << TbsBusinessSkinForm::FrameStyle::None;
-    }
-
-    void translucencyIsAppliedOnEveryShow()
-    {
-        QFETCH(TbsBusinessSkinForm::FrameStyle, style);
-        Framed framed(style);
-        framed.frame->setAlphaBlendValue(200);
-        QVERIFY(framed.showActive());
-        QVERIFY(qAbs(framed.form->windowOpacity() - 200 / 255.0) < 1e-3);
-
-        framed.form->setWindowOpacity(1.0);
-        framed.form->hide();
-        framed.form->show();
-        QVERIFY(qAbs(framed.form->windowOpacity() - 200 / 255.0) < 1e-3);
-    }
-
-    void ownFrameStyleLeavesTheWindowAlone()
-    {
-        Framed framed(TbsBusinessSkinForm::FrameStyle::None);
-        QCOMPARE(framed.frame->clientArea(), framed.form.get());
-        QVERIFY(!(framed.form->windowFlags() & Qt::FramelessWindowHint));
-        QVERIFY(!framed.frameWidget());
     }
 
     void fallbackCaptionFontIsFourteenPixelsHigh()

@@ -14,27 +14,19 @@
 namespace {
 
 // A window that shows `wanted` and is placed the way the program's windows
-// are: the frame learnt, the size fitted and the place centred before each
-// showing is mapped.
+// are: each showing goes through its placement.
 class PlacedWindow : public QWidget
 {
 public:
     PlacedWindow(QWidget *parent, QSize wanted)
         : QWidget(parent, Qt::Window), placement(new WindowPlacement(this)), m_wanted(wanted)
     {
+        placement->setContent([this] { return m_wanted; });
     }
 
     void setVisible(bool visible) override
     {
-        if (visible && !isVisible()) {
-            placement->startNormal();
-            placement->learnFrame();
-            placement->fitClient(m_wanted);
-            placement->centreOnFirstShowing();
-        }
-        QWidget::setVisible(visible);
-        if (visible)
-            placement->afterShowing();
+        placement->setVisible(visible, [this](bool shown) { QWidget::setVisible(shown); });
     }
 
     WindowPlacement *const placement;

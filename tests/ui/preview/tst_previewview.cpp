@@ -2,7 +2,8 @@
 // The preview's picture view on its own: the canvas follows the picture,
 // Ctrl+wheel and a pinch zoom about the pointer, dragging pans at every zoom
 // (and a short wobble is still a click), the navigation keys scroll, the
-// picture fits the view, and each zoom shows for a moment.
+// picture fits the view, each zoom shows for a moment, and the picture is
+// presented alone.
 #include "catalogue/Catalogue.h"
 #include "ui/preview/PreviewPicture.h"
 #include "ui/preview/PreviewView.h"
@@ -323,6 +324,36 @@ private slots:
         QVERIFY(!f.picture->isAncestorOf(indicator));
         QVERIFY(f.viewport()->rect().contains(indicator->geometry()));
         QTRY_VERIFY(!indicator->isVisible());
+    }
+
+    // Presented, the picture shows alone and whole while the controls around
+    // it keep their places on the canvas; back in the window they show again,
+    // and the view keeps its zoom and where it was scrolled to.
+    void presentingShowsThePictureAloneAndComesBack()
+    {
+        ViewFixture f;
+        f.view->horizontalScrollBar()->setValue(100);
+        f.view->verticalScrollBar()->setValue(50);
+        f.view->setPresenting(true);
+        QWidget *shown = f.view->widget();
+        QVERIFY(shown != f.view->canvas());
+        QCOMPARE(shown->size(), f.picture->size());
+        QCOMPARE(f.picture->mapTo(shown, QPoint()), QPoint());
+        QCOMPARE(f.panel->pos(), PanelPlace);
+        QCOMPARE(f.picture->pos(), PicturePlace);
+        QVERIFY(f.picture->width() <= f.viewport()->width() && f.picture->height() <= f.viewport()->height());
+
+        f.zoomInTimes(2);
+        QCOMPARE(shown->size(), f.picture->size());
+        f.view->horizontalScrollBar()->setValue(30);
+        f.view->verticalScrollBar()->setValue(40);
+        const double zoom = f.picture->zoom();
+        f.view->setPresenting(false);
+        QCOMPARE(f.view->widget(), f.view->canvas());
+        QCOMPARE(f.picture->mapTo(f.view->canvas(), QPoint()), PanelPlace + PicturePlace);
+        QCOMPARE(f.picture->zoom(), zoom);
+        QCOMPARE(f.view->horizontalScrollBar()->value(), 30);
+        QCOMPARE(f.view->verticalScrollBar()->value(), 40);
     }
 
     void pageHomeAndEndScrollDown()
