@@ -429,6 +429,13 @@ private slots:
         pressHere(ZoomOut);
         pressHere(key(Qt::NoModifier, Qt::Key_T));
         QCOMPARE(preview.Image1->zoom(), zoom);
+        // The ring stays on the point as the view scrolls, in a window and
+        // presented alike.
+        const QPoint scrolledFrom = scrollPlace(view);
+        pressHere(key(Qt::NoModifier, Qt::Key_Up));
+        pressHere(key(Qt::NoModifier, Qt::Key_Left));
+        if (scrollPlace(view) != scrolledFrom)
+            QCOMPARE(mark->geometry().center(), mark->centreInView().toPoint());
     }
 
     // A picture larger than its window opens scrolled no further than it

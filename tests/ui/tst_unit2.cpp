@@ -209,23 +209,26 @@ private slots:
     // its handle scrolls, and neither closes the window.
     void clickClosesOnThePictureOrBackgroundOnly_data()
     {
+        QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("hides");
-        QTest::newRow("picture") << "picture" << true;
-        QTest::newRow("background") << "background" << true;
-        QTest::newRow("vertical handle") << "vertical handle" << false;
-        QTest::newRow("vertical track") << "vertical track" << false;
-        QTest::newRow("vertical arrow") << "vertical arrow" << false;
-        QTest::newRow("horizontal handle") << "horizontal handle" << false;
-        QTest::newRow("horizontal track") << "horizontal track" << false;
-        QTest::newRow("horizontal arrow") << "horizontal arrow" << false;
+        QTest::newRow("picture") << "SL65" << "picture" << true;
+        QTest::newRow("background") << "SL65" << "background" << true;
+        QTest::newRow("capped, picture") << "C65" << "picture" << true;
+        QTest::newRow("vertical handle") << "C65" << "vertical handle" << false;
+        QTest::newRow("vertical track") << "C65" << "vertical track" << false;
+        QTest::newRow("vertical arrow") << "C65" << "vertical arrow" << false;
+        QTest::newRow("horizontal handle") << "C65" << "horizontal handle" << false;
+        QTest::newRow("horizontal track") << "C65" << "horizontal track" << false;
+        QTest::newRow("horizontal arrow") << "C65" << "horizontal arrow" << false;
     }
 
     void clickClosesOnThePictureOrBackgroundOnly()
     {
+        QFETCH(QString, model);
         QFETCH(QString, target);
         QFETCH(bool, hides);
-        WindowFixture::openPreview(QStringLiteral("C65"), true);
+        WindowFixture::openPreview(model, true);
         QWindow *window = Form2->windowHandle();
         if (target == QLatin1String("picture")) {
             QTest::mouseClick(window, Qt::LeftButton, {}, Form2->Image1->mapTo(Form2, QPoint(30, 30)));

@@ -61,6 +61,13 @@ void TestPointMark::follow()
 bool TestPointMark::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // What the view scrolls can change (a stage while presenting); it moves
+    // as the view scrolls, so it is followed as soon as it arrives.
+    if (type == QEvent::ChildAdded && watched == parentWidget()) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child != this && child->isWidgetType())
+            child->installEventFilter(this);
+    }
     if ((type == QEvent::Move || type == QEvent::Resize) && isVisible())
         follow();
     return QWidget::eventFilter(watched, event);

@@ -341,7 +341,8 @@ private slots:
         QCOMPARE(f.picture->mapTo(shown, QPoint()), QPoint());
         QCOMPARE(f.panel->pos(), PanelPlace);
         QCOMPARE(f.picture->pos(), PicturePlace);
-        QVERIFY(f.picture->width() <= f.viewport()->width() && f.picture->height() <= f.viewport()->height());
+        // The scroll bars go once queued events have run.
+        QTRY_VERIFY(f.picture->width() <= f.viewport()->width() && f.picture->height() <= f.viewport()->height());
 
         f.zoomInTimes(2);
         QCOMPARE(shown->size(), f.picture->size());
