@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_TEST_PACKAGES[@]}"
-build_tree build-asan -DQUORVIK_WERROR=ON -DQUORVIK_BUILD_TESTS=ON \
-  -DQUORVIK_BUILD_TOOLS=OFF -DQUORVIK_SANITIZE=ON
+# The normal build's options, with the checks and without the generators.
+build_tree build-asan "${QUORVIK_BUILD_OPTIONS[@]}" -DQUORVIK_BUILD_TOOLS=OFF -DQUORVIK_SANITIZE=ON
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
