@@ -2,9 +2,10 @@
 # Sourced through scripts/common.sh: installs the Debian packages the project
 # needs, only those that are missing, so a second run costs nothing.
 
-# Building and running the viewer.
+# Building and running the viewer (mold: the faster linker the build takes
+# where it is installed).
 QUORVIK_BUILD_PACKAGES=(
-  cmake ninja-build g++ ccache pkg-config
+  cmake ninja-build g++ mold ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev libopengl-dev
   libjpeg62-turbo-dev libxcb1-dev libfontconfig-dev
   fonts-liberation fonts-dejavu-core
