@@ -24,54 +24,36 @@ function(quorvik_batched target)
 endfunction()
 
 # Qt's headers are most of what a batch costs to compile, and a room's moc
-# output is a translation unit of its own beside its batches: the rooms
-# share Qt's headers precompiled once a build, those of the widgets or,
-# where a room reaches only Qt's image classes, those of the GUI module.
-# quorvik_precompiled_qt() in the project makes them; a project that does
-# not call it (the fuzz target's) compiles without.
-set(QUORVIK_PRECOMPILED_QT_LEVELS Gui Widgets)
-
+# output is a translation unit of its own beside its batches: the rooms that
+# use Qt's widgets share the widget headers they include most, precompiled
+# once a build (a third of a batch's processor time; all of <QtWidgets>
+# would make a precompiled file of 370 MB that costs most of that again to
+# read each time). quorvik_precompiled_qt() in the project makes it; a
+# project that does not call it (the fuzz target's) compiles without.
 function(quorvik_precompiled_qt)
   set(source ${CMAKE_BINARY_DIR}/precompiled-qt.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT "// The rooms' precompiled Qt headers are built with this file.\n")
-  foreach(level IN LISTS QUORVIK_PRECOMPILED_QT_LEVELS)
-    string(TOLOWER ${level} name)
-    add_library(quorvik_qt_${name}_pch STATIC ${source})
-    target_link_libraries(quorvik_qt_${name}_pch PUBLIC Qt6::${level})
-    target_precompile_headers(quorvik_qt_${name}_pch PRIVATE <Qt${level}>)
-  endforeach()
+  add_library(quorvik_qt_widgets_pch STATIC ${source})
+  target_link_libraries(quorvik_qt_widgets_pch PUBLIC Qt6::Widgets)
+  target_precompile_headers(quorvik_qt_widgets_pch PRIVATE
+    <QAccessibleWidget> <QApplication> <QFontMetrics> <QImage> <QKeyEvent> <QMouseEvent>
+    <QPainter> <QPointer> <QScreen> <QString> <QTimer> <QWidget> <QWindow>)
 endfunction()
 
-# quorvik_use_precompiled_qt(TARGET LEVEL): TARGET, which links Qt6::LEVEL,
-# compiles with that level's precompiled headers, where the project made them.
-function(quorvik_use_precompiled_qt target level)
-  string(TOLOWER "${level}" name)
-  if(name AND TARGET quorvik_qt_${name}_pch)
-    target_precompile_headers(${target} REUSE_FROM quorvik_qt_${name}_pch)
-  endif()
-endfunction()
-
-# The highest of Qt's levels (Gui, Widgets) that LINKS reach: Qt's own
-# targets, or the level of a room among them.
-function(quorvik_qt_level out)
-  set(found -1)
+# Whether LINKS reach Qt's widgets: Qt6::Widgets itself, or a room that does.
+function(quorvik_reaches_widgets out)
+  set(reaches OFF)
   foreach(link IN LISTS ARGN)
-    set(level "")
-    if(link MATCHES "^Qt6::(.*)$")
-      set(level ${CMAKE_MATCH_1})
-    elseif(TARGET ${link})
-      get_target_property(level ${link} QUORVIK_QT_LEVEL)
-    endif()
-    list(FIND QUORVIK_PRECOMPILED_QT_LEVELS "${level}" index)
-    if(index GREATER found)
-      set(found ${index})
+    if(link STREQUAL "Qt6::Widgets")
+      set(reaches ON)
+    elseif(link MATCHES "^quorvik_" AND TARGET ${link})
+      get_target_property(room_reaches ${link} QUORVIK_REACHES_WIDGETS)
+      if(room_reaches)
+        set(reaches ON)
+      endif()
     endif()
   endforeach()
-  set(level "")
-  if(found GREATER -1)
-    list(GET QUORVIK_PRECOMPILED_QT_LEVELS ${found} level)
-  endif()
-  set(${out} "${level}" PARENT_SCOPE)
+  set(${out} ${reaches} PARENT_SCOPE)
 endfunction()
 
 # quorvik_room(NAME LINKS <libraries...> GENERATED <headers...>) in the
@@ -95,9 +77,11 @@ function(quorvik_room name)
   quorvik_batched(${target})
   target_include_directories(${target} PUBLIC ${include_root})
   target_link_libraries(${target} PUBLIC ${arg_LINKS})
-  quorvik_qt_level(level ${arg_LINKS})
-  set_target_properties(${target} PROPERTIES QUORVIK_QT_LEVEL "${level}")
-  quorvik_use_precompiled_qt(${target} "${level}")
+  quorvik_reaches_widgets(widgets ${arg_LINKS})
+  set_target_properties(${target} PROPERTIES QUORVIK_REACHES_WIDGETS ${widgets})
+  if(widgets AND TARGET quorvik_qt_widgets_pch)
+    target_precompile_headers(${target} REUSE_FROM quorvik_qt_widgets_pch)
+  endif()
   if(arg_GENERATED)
     set(generated_root ${CMAKE_BINARY_DIR}/generated/${name})
     foreach(header IN LISTS arg_GENERATED)
