@@ -26,14 +26,17 @@ endfunction()
 # Qt's headers are most of what a batch costs to compile, and a room's moc
 # output is a translation unit of its own beside its batches: the rooms that
 # use Qt's widgets share the widget headers they include most, precompiled
-# once a build (a third of a batch's processor time; all of <QtWidgets>
-# would make a precompiled file of 370 MB that costs most of that again to
-# read each time). quorvik_precompiled_qt() in the project makes it; a
-# project that does not call it (the fuzz target's) compiles without.
+# once a build. That takes a third to a half off each of those translation
+# units (the ui room's batch 7.0 s to 4.7 s of processor time, the
+# controls' moc output 4.6 s to 2.4 s); all of <QtWidgets> would make a
+# precompiled file of 370 MB, whose reading costs nearly what it saves.
+# quorvik_precompiled_qt() in the project makes it; a project that does not
+# call it (the fuzz target's) compiles without.
 function(quorvik_precompiled_qt)
   set(source ${CMAKE_BINARY_DIR}/precompiled-qt.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT "// The rooms' precompiled Qt headers are built with this file.\n")
   add_library(quorvik_qt_widgets_pch STATIC ${source})
+  set_target_properties(quorvik_qt_widgets_pch PROPERTIES AUTOMOC OFF)
   target_link_libraries(quorvik_qt_widgets_pch PUBLIC Qt6::Widgets)
   target_precompile_headers(quorvik_qt_widgets_pch PRIVATE
     <QAccessibleWidget> <QApplication> <QFontMetrics> <QImage> <QKeyEvent> <QMouseEvent>
