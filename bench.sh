@@ -48,8 +48,10 @@ LARGEST_KEY=c
 CLICK=(500 280)
 SESSIONS=(none bus)
 
-# The targets: ratios to the anchor measured in the same run.
-STARTUP_LIMIT=1.05
+# The targets: ratios to the anchor measured in the same run. With a few
+# fonts start-up may cost what the design's first frame costs over a bare
+# window's; with a desktop's it keeps within 1.05x.
+declare -A STARTUP_LIMITS=([few fonts]=1.10 [desktop fonts]=1.05)
 SWITCH_LIMIT=0.50
 SWITCH_CEILING_MS=16
 PREVIEW_LIMIT=0.50
@@ -60,8 +62,8 @@ STEP_FRAME_MS=16
 ZOOM_STEPS=("zoom-step-400|zoom step at 400 %, key" "pan-key-400|pan step at 400 %, arrow key"
   "pan-drag-400|pan step at 400 %, drag")
 
-ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" libbenchmark-dev libjpeg-turbo-progs \
-  xvfb libx11-dev libxext-dev libxtst-dev libxdamage-dev dbus "${QUORVIK_BENCH_FONT_PACKAGES[@]}"
+ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_BENCH_PACKAGES[@]}" \
+  "${QUORVIK_BENCH_FONT_PACKAGES[@]}"
 build_tree --quiet build-bench -DCMAKE_BUILD_TYPE=Release -DQUORVIK_BUILD_TESTS=OFF \
   -DQUORVIK_BUILD_TOOLS=OFF -DQUORVIK_BUILD_BENCH=ON \
   quorvik bench_pictures bare_window bare_pictures xprobe preview_zoom
@@ -214,11 +216,12 @@ ratio_row() {
 }
 
 # startup_rows SESSION FONTS PREFIX: start-up against the bare window with
-# one font set, and the processor time behind it (steadier than the clock on
-# a busy machine).
+# one font set (FONTS names its limit in STARTUP_LIMITS), and the processor
+# time behind it (steadier than the clock on a busy machine).
 startup_rows() {
   local m m1 m3 a a1 a3
-  ratio_row "start-up ms, $2 (bare window)" "$1 ${3}app startup" "$1 ${3}bare startup" "$STARTUP_LIMIT"
+  ratio_row "start-up ms, $2 (bare window)" "$1 ${3}app startup" "$1 ${3}bare startup" \
+    "${STARTUP_LIMITS[$2]}"
   read -r m m1 m3 <<<"$(stats "$1 ${3}app cpu-startup" "$work/screen")"
   read -r a a1 a3 <<<"$(stats "$1 ${3}bare cpu-startup" "$work/screen")"
   info_row "start-up CPU ms, $2" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$(ratio "$m" "$a")"

@@ -33,30 +33,48 @@ ensure_packages "${packages[@]}"
 phase build
 build_tree build "${QUORVIK_BUILD_OPTIONS[@]}"
 
-# The fuzzer keeps one core busy for 20 s while the suites mostly wait on
-# windows and servers, so it runs beside them; its report follows theirs.
+# background LOG COMMAND...: runs COMMAND beside the suites, its output in
+# LOG, in a process group of its own, which is ended with the script.
+background() {
+  local log=$1
+  shift
+  setsid "$@" >"$log" 2>&1 &
+  at_exit "kill -- -$! 2>/dev/null || true"
+}
+# finish PID LOG WHAT: waits for a background step; its output when it failed.
+finish() {
+  wait "$1" && return 0
+  cat "$2" >&2
+  echo "$3 failed (above)." >&2
+  exit 1
+}
+
+# The suites mostly wait on windows and servers, so the fuzzer (one core for
+# 20 s) and the sanitizer build run beside them; the build yields the
+# processor to them.
 if [ "$skip_fuzz" != 1 ]; then
   fuzz_log=build/fuzz.log
-  scripts/fuzz.sh 20 >"$fuzz_log" 2>&1 &
+  background "$fuzz_log" scripts/fuzz.sh 20
   fuzz=$!
-  at_exit "kill $fuzz 2>/dev/null || true"
+fi
+if [ "$skip_sanitize" != 1 ]; then
+  sanitize_log=build/sanitize-build.log
+  background "$sanitize_log" nice -n 10 scripts/sanitize.sh --build-only
+  sanitize=$!
 fi
 
 phase tests
 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
 
 if [ "$skip_sanitize" != 1 ]; then
-  phase "sanitizer build and tests"
-  scripts/sanitize.sh "$@"
+  phase "sanitizer build (the rest)"
+  finish "$sanitize" "$sanitize_log" "The sanitizer build"
+  phase "sanitizer tests"
+  scripts/sanitize.sh --tests-only "$@"
 fi
 
 if [ "$skip_fuzz" != 1 ]; then
   phase "fuzz (the rest of it)"
-  if wait "$fuzz"; then
-    tail -n 12 "$fuzz_log"
-  else
-    cat "$fuzz_log" >&2
-    echo "The picture decoder's fuzz run failed (above)." >&2
-    exit 1
-  fi
+  finish "$fuzz" "$fuzz_log" "The picture decoder's fuzz run"
+  tail -n 12 "$fuzz_log"
 fi

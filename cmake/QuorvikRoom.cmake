@@ -23,6 +23,42 @@ function(quorvik_batched target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${QUORVIK_UNITY_BUILD})
 endfunction()
 
+# Qt's headers are most of what a batch costs to compile, and a room's moc
+# output is a translation unit of its own beside its batches: the rooms that
+# use Qt's widgets share the widget headers they include most, precompiled
+# once a build. That takes a third to a half off each of those translation
+# units (the ui room's batch 7.0 s to 4.7 s of processor time, the
+# controls' moc output 4.6 s to 2.4 s); all of <QtWidgets> would make a
+# precompiled file of 370 MB, whose reading costs nearly what it saves.
+# quorvik_precompiled_qt() in the project makes it; a project that does not
+# call it (the fuzz target's) compiles without.
+function(quorvik_precompiled_qt)
+  set(source ${CMAKE_BINARY_DIR}/precompiled-qt.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The rooms' precompiled Qt headers are built with this file.\n")
+  add_library(quorvik_qt_widgets_pch STATIC ${source})
+  set_target_properties(quorvik_qt_widgets_pch PROPERTIES AUTOMOC OFF)
+  target_link_libraries(quorvik_qt_widgets_pch PUBLIC Qt6::Widgets)
+  target_precompile_headers(quorvik_qt_widgets_pch PRIVATE
+    <QAccessibleWidget> <QApplication> <QFontMetrics> <QImage> <QKeyEvent> <QMouseEvent>
+    <QPainter> <QPointer> <QScreen> <QString> <QTimer> <QWidget> <QWindow>)
+endfunction()
+
+# Whether LINKS reach Qt's widgets: Qt6::Widgets itself, or a room that does.
+function(quorvik_reaches_widgets out)
+  set(reaches OFF)
+  foreach(link IN LISTS ARGN)
+    if(link STREQUAL "Qt6::Widgets")
+      set(reaches ON)
+    elseif(link MATCHES "^quorvik_" AND TARGET ${link})
+      get_target_property(room_reaches ${link} QUORVIK_REACHES_WIDGETS)
+      if(room_reaches)
+        set(reaches ON)
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${reaches} PARENT_SCOPE)
+endfunction()
+
 # quorvik_room(NAME LINKS <libraries...> GENERATED <headers...>) in the
 # room's folder makes the library quorvik_NAME from the folder's sources
 # (main.cpp left out). Each generated header X.h is configured from X.h.in
@@ -44,6 +80,11 @@ function(quorvik_room name)
   quorvik_batched(${target})
   target_include_directories(${target} PUBLIC ${include_root})
   target_link_libraries(${target} PUBLIC ${arg_LINKS})
+  quorvik_reaches_widgets(widgets ${arg_LINKS})
+  set_target_properties(${target} PROPERTIES QUORVIK_REACHES_WIDGETS ${widgets})
+  if(widgets AND TARGET quorvik_qt_widgets_pch)
+    target_precompile_headers(${target} REUSE_FROM quorvik_qt_widgets_pch)
+  endif()
   if(arg_GENERATED)
     set(generated_root ${CMAKE_BINARY_DIR}/generated/${name})
     foreach(header IN LISTS arg_GENERATED)

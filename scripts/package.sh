@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" dpkg-dev file desktop-file-utils appstream lintian
+ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_PACKAGE_PACKAGES[@]}"
 # The package holds the program and its documents; cpack installs them.
 build_tree build "${QUORVIK_BUILD_OPTIONS[@]}" quorvik quorvik_docs
 rm -rf build/package

@@ -2,18 +2,22 @@
 # Sourced through scripts/common.sh: installs the Debian packages the project
 # needs, only those that are missing, so a second run costs nothing.
 
-# Building and running the viewer.
+# Building and running the viewer (mold: the faster linker the build takes
+# where it is installed).
 QUORVIK_BUILD_PACKAGES=(
-  cmake ninja-build g++ ccache pkg-config
+  cmake ninja-build g++ mold ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev libopengl-dev
   libjpeg62-turbo-dev libxcb1-dev libfontconfig-dev
   fonts-liberation fonts-dejavu-core
 )
+# Building the Debian package and checking it (scripts/package.sh, and the
+# packaging tests).
+QUORVIK_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian)
 # Running the tests (window-system checks run under a virtual X server; the
 # packaging checks validate the metadata and build the Debian package; strace
 # shows that nothing is read from disk).
 QUORVIK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool strace openbox
-  desktop-file-utils appstream dpkg-dev file lintian man-db groff-base bsdextrautils)
+  "${QUORVIK_PACKAGE_PACKAGES[@]}" man-db groff-base bsdextrautils)
 # GNOME's Wayland compositor nested in Xvfb, with the program on it natively,
 # read through AT-SPI and pictures (the test desktop_gnome-wayland).
 QUORVIK_NESTED_PACKAGES=(mutter qt6-wayland dbus-daemon dbus-bin at-spi2-core python3-pyatspi
@@ -33,6 +37,10 @@ QUORVIK_DESKTOP_PACKAGES=(mutter kwin-x11 kwin-wayland kwin-style-breeze xfwm4 d
 # python3) and driven by keys where AT-SPI cannot.
 QUORVIK_A11Y_PACKAGES=(xvfb openbox xdotool x11-utils procps dbus-daemon dbus-bin
   at-spi2-core python3-pyatspi)
+# The benchmark (bench.sh): Google Benchmark and libjpeg-turbo's tjbench for
+# the decoder, and the X probe that times the windows from outside under Xvfb.
+QUORVIK_BENCH_PACKAGES=(libbenchmark-dev libjpeg-turbo-progs xvfb libx11-dev libxext-dev
+  libxtst-dev libxdamage-dev dbus)
 # The benchmark's desktop font set (bench.sh): what a GNOME or KDE desktop
 # installs, Noto with its CJK and emoji faces, some 2,500 faces in all.
 QUORVIK_BENCH_FONT_PACKAGES=(fontconfig fonts-noto fonts-noto-core fonts-noto-extra fonts-noto-ui-core

@@ -15,6 +15,7 @@ if [ -z "${QUORVIK_NESTED_SESSION:-}" ]; then
 fi
 source "$here/../../scripts/common.sh"
 source "$here/frame-checks.sh"
+source "$here/preview-rule.sh"
 desktop=$1 compositor=$2 scale=$3 program=$4 places=$5 work=$6
 PLACES=$(<"$places")
 python=/usr/bin/python3   # Debian's, which has pyatspi
@@ -192,10 +193,9 @@ choose_model() {
 }
 
 # The preview of ENTRY: its client size from AT-SPI, its frame from pixels,
-# centred on the output or on the main window; a picture larger than the
-# output gets a window no larger than the output.
-check_preview() { # check entry natural-width natural-height [client-size]
-  local check=$1 entry=$2 nw=$3 nh=$4 wanted=${5:-}
+# centred on the output or on the main window, sized by the preview's rule.
+check_preview() { # check entry [client-size]
+  local check=$1 entry=$2 wanted=${3:-}
   local px py; read -r px py < <(place_of picture)
   choose_model "$entry"
   click_main_through "$px" "$py" before_preview
@@ -212,11 +212,8 @@ check_preview() { # check entry natural-width natural-height [client-size]
   local what="client ${size/ /x}, frame ${w}x$h+$x+$y; centre off the output's by ($on_output), the main window's by ($on_main)"
   local ok=1
   if [ -n "$wanted" ]; then [ "${size/ /x}" = "$wanted" ] || ok=0; fi
-  if [ "$nw" -gt $output_w ] || [ "$nh" -gt $output_h ]; then
-    [ "$w" -le $output_w ] && [ "$h" -le $output_h ] || ok=0
-  else
-    read -r cw ch <<<"$size"; [ "${cw:-0}" -ge "$nw" ] && [ "${ch:-0}" -ge "$nh" ] || ok=0
-  fi
+  local cw ch; read -r cw ch <<<"$size"
+  preview_size_holds "$entry" $output_w $output_h "${w:-0}" "${h:-0}" "${cw:-0}" "${ch:-0}" at-most || ok=0
   result "$check" "$([ $ok = 1 ] && echo pass || echo fail)" "$what"
   if is_centred $on_output || is_centred $on_main; then
     result "$check place" pass "$what"
@@ -268,8 +265,8 @@ check_preview_frame() { # check frame-x frame-y client-size
     "a drag of (60, 40) on its corner: client ${cw}x$ch to $(size_of Rera | tr ' ' x)"
 }
 
-check_preview "preview C65 (capped)" C65 1324 933
-check_preview "preview SL65 after C65" SL65 242 281 258x310
+check_preview "$(preview_name "$PREVIEW_CAPPED_ENTRY" $output_w $output_h)" "$PREVIEW_CAPPED_ENTRY"
+check_preview "preview $PREVIEW_FITTED_ENTRY after $PREVIEW_CAPPED_ENTRY" "$PREVIEW_FITTED_ENTRY" 258x310
 
 # The about window: centred, above the main window, closed by its keys.
 open_about() {

@@ -1,41 +1,45 @@
 # SPDX-License-Identifier: MIT
 # The Wayland desktops, for scripts/desktops.sh. sway and weston run headless
-# as an ordinary user (sway refuses root), in a session script of their own;
+# in a session script of their own, as an ordinary user (sway refuses root):
+# run as root, that is nobody, the account every Debian system has for what
+# must own nothing, with a copy of the program and of the session's scripts
+# in the run's own folder, which it can read wherever the sources are.
 # GNOME's and KDE's compositors run nested (nested-session.sh).
 
-WAYLAND_USER=tester
-WLPOINTER_SOURCE=${WLPOINTER_SOURCE:-/work/shared/tools/wlpointer}
+# The scripted pointer for sway's headless seat, built from its sources here
+# once a run.
+WLPOINTER_SOURCE=$root/tests/desktops/wlpointer
 
 run_wayland_session() {
   local compositor=$1
   if ! command -v "$compositor" >/dev/null || ! command -v jq >/dev/null; then
     result desktop n/a "$compositor or jq is not installed"; return
   fi
-  if [ "$(id -u)" -eq 0 ] && ! id "$WAYLAND_USER" >/dev/null 2>&1; then
-    useradd -m "$WAYLAND_USER" || { result desktop n/a "could not create the user $WAYLAND_USER"; return; }
-  fi
   local session=$work/$compositor
   mkdir -p "$session"
   local wlpointer=$work/wlpointer/wlpointer
   if [ ! -x "$wlpointer" ]; then
-    if [ ! -f "$WLPOINTER_SOURCE/wlpointer.c" ]; then
-      result desktop n/a "wlpointer's sources are not at $WLPOINTER_SOURCE"; return
-    fi
     mkdir -p "$work/wlpointer"
     make -s -C "$WLPOINTER_SOURCE" OUT="$work/wlpointer" >/dev/null 2>&1 \
-      || { result desktop n/a "wlpointer did not build (needs libwayland-dev, libwayland-bin)"; return; }
+      || { result desktop n/a "wlpointer did not build (needs make, gcc, libwayland-dev, libwayland-bin)"; return; }
   fi
   echo "$PLACES" >"$session/places"
-  local runner=()
+  local runner=() program=$PROGRAM scripts=$root
   if [ "$(id -u)" -eq 0 ]; then
-    chown -R "$WAYLAND_USER" "$session"
-    runner=(runuser -u "$WAYLAND_USER" --)
+    scripts=$session/sources
+    mkdir -p "$scripts/tests"
+    cp -r "$root/scripts" "$scripts/"
+    cp -r "$root/tests/desktops" "$scripts/tests/"
+    program=$session/$(basename "$PROGRAM")
+    cp "$PROGRAM" "$program"
+    chown -R nobody: "$session"
+    runner=(runuser -u nobody -- env HOME="$session")
   fi
   local check outcome detail
   while IFS=$'\t' read -r check outcome detail; do
     result "$check" "$outcome" "$detail"
-  done < <(timeout 90 "${runner[@]}" "$root/tests/desktops/wayland-session.sh" "$compositor" \
-             "$PROGRAM" "$session/places" "$wlpointer" "$session")
+  done < <(timeout 90 "${runner[@]}" "$scripts/tests/desktops/wayland-session.sh" "$compositor" \
+             "$program" "$session/places" "$wlpointer" "$session")
 }
 
 # GNOME's or KDE's compositor nested in an Xvfb window, at a scale.

@@ -8,6 +8,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/common.sh"
 source "$here/frame-checks.sh"
+source "$here/preview-rule.sh"
 compositor=$1 program=$2 places=$3 wlpointer=$4 work=$5
 PLACES=$(<"$places")
 export XDG_RUNTIME_DIR=$work/run
@@ -100,27 +101,27 @@ read -r px py < <(place_of picture)
 read -r sx sy < <(place_of selector)
 output_w=1280 output_h=800
 
-# On Wayland the compositor places the preview; its size must still fit the output.
-check_preview() { # entry natural-width natural-height
-  local ex ey; read -r ex ey < <(place_of "entry_$1")
+# On Wayland the compositor places the preview; it is sized by the preview's
+# rule (sway draws no frame around it), and one that fits lies on the output.
+check_preview() { # entry
+  local ex ey name; read -r ex ey < <(place_of "entry_$1")
+  name=$(preview_name "$1" $output_w $output_h)
   click_at "$sx" "$sy"; click_at "$ex" "$ey"; click_at "$px" "$py"
   sleep 0.5
   local x y w h; read -r x y w h < <(window_rect Rera visible)
-  if [ -z "$w" ]; then result "preview $1" fail "no preview window came up"; return; fi
+  if [ -z "$w" ]; then result "$name" fail "no preview window came up"; return; fi
   local what="preview ${w}x$h+$x+$y on a ${output_w}x$output_h output"
-  local capped=0; { [ "$2" -gt $output_w ] || [ "$3" -gt $output_h ]; } && capped=1
-  if [ $capped = 1 ] && [ "$w" = $output_w ] && [ "$h" = $output_h ]; then
-    result "preview $1 (capped)" pass "$what; the place is the compositor's"
-  elif [ $capped = 0 ] && [ "$w" -ge "$2" ] && [ "$h" -ge "$3" ] \
-       && [ $((x + w)) -le $output_w ] && [ $((y + h)) -le $output_h ]; then
-    result "preview $1" pass "$what; the place is the compositor's"
+  if preview_size_holds "$1" $output_w $output_h "$w" "$h" "$w" "$h" \
+     && { preview_capped "$1" $output_w $output_h \
+          || { [ $((x + w)) -le $output_w ] && [ $((y + h)) -le $output_h ]; }; }; then
+    result "$name" pass "$what; the place is the compositor's"
   else
-    result "preview $1$([ $capped = 1 ] && echo ' (capped)')" fail "$what"
+    result "$name" fail "$what"
   fi
   click_root $((x + w / 2)) $((y + h / 2))
 }
-check_preview SL65 242 281
-check_preview C65 1324 933
+check_preview "$PREVIEW_FITTED_ENTRY"
+check_preview "$PREVIEW_CAPPED_ENTRY"
 
 # sway stacks floating windows in the order of its workspace's list, the last on top.
 floating_index() {

@@ -3,6 +3,7 @@
 // window's own coordinates, one "name x y" a line. The places come from the
 // real window and its frame, so the checks follow the look and the design
 // instead of keeping copies of their numbers.
+#include "catalogue/Catalogue.h"
 #include "toolkit/controls/TbsSkinButton.h"
 #include "toolkit/controls/TImage.h"
 #include "toolkit/frame/TbsBusinessSkinForm.h"
@@ -55,15 +56,22 @@ int main(int argc, char *argv[])
     const QRect selectorBox(form.model1->mapTo(&form, QPoint()), form.model1->size());
     print(out, "selector_box", selectorBox.topLeft());
     print(out, "selector_size", QPoint(selectorBox.width(), selectorBox.height()));
-    // Entries of the open selector list, for choosing with a pointer alone
-    // (a headless Wayland seat has no keyboard).
+    // Every entry in list order: its place in the open selector list, for
+    // choosing with a pointer alone (a headless Wayland seat has no
+    // keyboard), and its test-point picture's natural size, which the
+    // preview shows.
     form.model1->showPopup();
     QApplication::processEvents();
     const QAbstractItemView *list = form.model1->view();
-    for (const char *entry : {"C65", "SL65"}) {
-        const QModelIndex index = list->model()->index(form.model1->findText(entry), 0);
+    for (const ModelEntry &entry : Catalogue::entries()) {
+        const QString text = QString::fromLatin1(entry.text);
+        const QModelIndex index = list->model()->index(form.model1->findText(text), 0);
         const QPoint global = list->viewport()->mapToGlobal(list->visualRect(index).center());
-        print(out, QByteArray("entry_").append(entry).constData(), global - form.mapToGlobal(QPoint()));
+        print(out, QByteArray("entry_").append(entry.text).constData(),
+              global - form.mapToGlobal(QPoint()));
+        const QSize picture = entry.testPoint.naturalSize;
+        print(out, QByteArray("picture_").append(entry.text).constData(),
+              QPoint(picture.width(), picture.height()));
     }
     form.model1->hidePopup();
     // The about window's OK button, in the about window's coordinates.

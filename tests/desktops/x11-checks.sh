@@ -7,6 +7,7 @@
 # (if any) already running.
 
 source "$(dirname "${BASH_SOURCE[0]}")/frame-checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/preview-rule.sh"
 # A window manager keeps the size through a move and the place through a resize.
 DRAG_KEEPS_REST=1
 
@@ -98,11 +99,12 @@ check_resize() {
   xdotool windowsize "$MAIN" $SIZE; sleep 0.3
 }
 
-# Chooses the entry `steps` places down the list from where the selector is.
+# Chooses an entry by keys in a program that has chosen none yet: the first
+# Down chooses the first entry.
 choose_model() {
   click_in "$MAIN" $SELECTOR        # opens the list; Esc closes it and leaves the focus
   xdotool key Escape; sleep 0.2
-  xdotool key --delay 60 $(printf 'Down %.0s' $(seq "$1")); sleep 0.4
+  xdotool key --delay 60 $(printf 'Down %.0s' $(seq "$(entry_number "$1")")); sleep 0.4
 }
 
 open_preview() {
@@ -118,28 +120,24 @@ close_preview() {
   click_in "$PREVIEW" $((w / 2)) $((h / 2))
 }
 
-# The preview's frame (client plus the window manager's frame) centred on
-# the work area to the pixel; a picture larger than the work area caps the
-# frame to it exactly.
+# The preview of ENTRY: its frame (client plus the window manager's frame)
+# centred on the work area to the pixel, and sized by the preview's rule.
 check_preview() {
-  local name=$1 natural_w=$2 natural_h=$3
-  if ! open_preview; then result "preview $name" fail "no preview window came up"; return; fi
-  local x y w h l r t b ax ay aw ah
+  local entry=$1 x y w h l r t b ax ay aw ah name
+  read -r ax ay aw ah < <(work_area)
+  name=$(preview_name "$entry" "$aw" "$ah")
+  choose_model "$entry"
+  if ! open_preview; then result "$name" fail "no preview window came up"; return; fi
   read -r x y w h _ < <(client_geometry "$PREVIEW")
   read -r l r t b < <(frame_extents "$PREVIEW")
-  read -r ax ay aw ah < <(work_area)
   local fx=$((x - l)) fy=$((y - t)) fw=$((w + l + r)) fh=$((h + t + b))
   local offx=$(( (2 * fx + fw) - (2 * ax + aw) )) offy=$(( (2 * fy + fh) - (2 * ay + ah) ))
   local what="frame ${fw}x$fh+$fx+$fy (extents $l $r $t $b) in work area ${aw}x$ah+$ax+$ay"
   local ok=1
   within $offx -1 1 && within $offy -1 1 || ok=0
-  if [ "$natural_w" -gt "$aw" ] || [ "$natural_h" -gt "$ah" ]; then
-    [ "$fw" = "$aw" ] && [ "$fh" = "$ah" ] || ok=0
-  else
-    [ "$w" -ge "$natural_w" ] && [ "$h" -ge "$natural_h" ] || ok=0
-  fi
-  if [ $ok = 1 ]; then result "preview $name" pass "$what"
-  else result "preview $name" fail "$what; centre off by ($((offx / 2)), $((offy / 2)))"; fi
+  preview_size_holds "$entry" "$aw" "$ah" "$fw" "$fh" "$w" "$h" || ok=0
+  if [ $ok = 1 ]; then result "$name" pass "$what"
+  else result "$name" fail "$what; centre off by ($((offx / 2)), $((offy / 2)))"; fi
   close_preview
 }
 
@@ -291,7 +289,7 @@ run_x11_checks() {
   check_rollup
   # The preview is centred on its first showing only, so each picture gets a
   # fresh program.
-  choose_model 8; check_preview SL65 242 281
+  check_preview "$PREVIEW_FITTED_ENTRY"
   check_about_focus
   check_stacking
   check_alt_f4_preview; ensure_running
@@ -299,5 +297,5 @@ run_x11_checks() {
   check_minimise
   check_alt_f4_main
   start_program || return
-  choose_model 4; check_preview "C65 (capped)" 1324 933
+  check_preview "$PREVIEW_CAPPED_ENTRY"
 }
