@@ -30,11 +30,15 @@ QString describe(std::exception_ptr error)
 
 void reportCurrentException() noexcept
 {
-    const std::exception_ptr error = std::current_exception();
+    report(describe(std::current_exception()));
+}
+
+void report(const QString &message) noexcept
+{
     if (!reporter())
         std::terminate();
     try {
-        reporter()(describe(error));
+        reporter()(message);
     } catch (...) {
         // A report that fails cannot be reported; the handler still returns.
     }

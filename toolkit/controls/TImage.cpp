@@ -2,6 +2,7 @@
 #include "toolkit/controls/TImage.h"
 
 #include "toolkit/base/AccessibleFactory.h"
+#include "toolkit/base/HandlerGuard.h"
 #include "toolkit/controls/TImageAccessible.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -44,6 +46,7 @@ void TImage::setPicture(const Picture &picture)
 {
     m_picture = picture;
     m_keyed = QImage();
+    m_reported = false;
     followPictureSize();
     update();
 }
@@ -84,7 +87,10 @@ void TImage::followPictureSize()
 
 const QImage &TImage::imageToDraw()
 {
-    const QImage &image = m_picture.image();
+    const qreal ratio = devicePixelRatioF();
+    const QImage &image = m_stretch
+        ? m_picture.imageToFill(QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio))))
+        : m_picture.image();
     if (!m_transparent || m_picture.kind() != Picture::Kind::Bitmap || image.isNull())
         return image;
     if (m_keyed.isNull())
@@ -105,14 +111,26 @@ void TImage::drawPicture(QPainter &painter)
     if (m_picture.isNull())
         return;
     const QImage &image = imageToDraw();
-    if (image.isNull())
+    if (image.isNull()) {
+        reportUndecodable();
         return;
+    }
     // No SmoothPixmapTransform: a stretched picture takes, for each device
     // pixel, the one nearest source pixel, on a high-density screen too.
     if (m_stretch)
         painter.drawImage(rect(), image);
     else
         painter.drawImage(QPoint(0, 0), image);
+}
+
+void TImage::reportUndecodable()
+{
+    if (m_reported || m_picture.errorString().isEmpty())
+        return;
+    m_reported = true;
+    const QString message = QStringLiteral("This picture cannot be shown: %1.").arg(m_picture.errorString());
+    QMetaObject::invokeMethod(
+        this, [message] { HandlerGuard::report(message); }, Qt::QueuedConnection);
 }
 
 // Drawn only while the area has the focus, which a mouse click never gives

@@ -19,6 +19,8 @@ struct Picture::Shared
     bool decoded = false;
     QImage image;
     QString error;
+    QSize reducedFor; // the area `reduced` was decoded for
+    QImage reduced;
 };
 
 Picture::Picture(QByteArrayView encoded, QSize naturalSize, PictureMemory::EncodedPages *encodedPages)
@@ -30,6 +32,7 @@ Picture::Picture(QByteArrayView encoded, QSize naturalSize, PictureMemory::Encod
     switch (PictureDecoder::sniff(encoded)) {
     case PictureDecoder::Format::Jpeg: m_shared->kind = Kind::Jpeg; break;
     case PictureDecoder::Format::Bmp: m_shared->kind = Kind::Bitmap; break;
+    case PictureDecoder::Format::Png: m_shared->kind = Kind::Png; break;
     case PictureDecoder::Format::Ico: m_shared->kind = Kind::Icon; break;
     case PictureDecoder::Format::Unknown: m_shared->kind = Kind::None; break;
     }
@@ -73,6 +76,32 @@ const QImage &Picture::image() const
             shared.encodedPages->pictureDecoded();
     }
     return shared.image;
+}
+
+const QImage &Picture::imageToFill(QSize deviceArea) const
+{
+    if (!m_shared || deviceArea.isEmpty() || m_shared->iconArea.isValid())
+        return image();
+    Shared &shared = *m_shared;
+    const QSize natural = shared.naturalSize;
+    const bool photograph = qint64(natural.width()) * natural.height() > PictureMemory::PhotographFromPixels;
+    if (!photograph || natural.width() < 2 * deviceArea.width() || natural.height() < 2 * deviceArea.height())
+        return image();
+    if (shared.reducedFor != deviceArea) {
+        shared.reducedFor = deviceArea;
+        shared.reduced = QImage(); // its memory back before the next is decoded
+        ++s_decodeCount;
+        QString error;
+        shared.reduced = PictureDecoder::decodeReduced(shared.encoded, deviceArea, &error);
+        if (shared.reduced.isNull() && !shared.decoded) {
+            // Failed here, it fails in full too: say so as a full decode would.
+            shared.decoded = true;
+            shared.error = error;
+        }
+        if (shared.encodedPages)
+            shared.encodedPages->pictureDecoded();
+    }
+    return shared.reduced;
 }
 
 bool Picture::isDecoded() const

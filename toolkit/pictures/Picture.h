@@ -11,7 +11,7 @@
 #include <memory>
 
 // A picture as a picture area holds it: the encoded bytes of a built-in file
-// (JPEG, BMP or ICO, told apart by their signature), decoded the first time
+// (JPEG, BMP, PNG or ICO, told apart by their signature), decoded the first time
 // the picture is drawn, so a hidden window's pictures cost nothing. Copies are
 // cheap and share the one decoded image, which is immutable and freed when the
 // last copy goes; so assigning a picture to another area never decodes it
@@ -19,7 +19,7 @@
 class Picture
 {
 public:
-    enum class Kind { None, Jpeg, Bitmap, Icon };
+    enum class Kind { None, Jpeg, Bitmap, Png, Icon };
 
     Picture() = default;
     // `encoded` must stay valid while any copy lives (built-in data does).
@@ -37,11 +37,19 @@ public:
     Kind kind() const;
     QSize size() const;
 
-    // The decoded image in Format_RGB32 (or ARGB32_Premultiplied for
-    // pictures with alpha); a null image if the data is corrupt.
+    // The decoded image, upright, in Format_RGB32 (or ARGB32_Premultiplied
+    // for pictures with alpha); a null image if the data is corrupt.
     const QImage &image() const;
     bool isDecoded() const;
+    // Why the image is null after decoding; empty while it is not.
     QString errorString() const;
+
+    // The image to draw scaled into `deviceArea` (in device pixels). A
+    // photograph (PictureMemory::PhotographFromPixels) at least twice the
+    // area's size each way is decoded reduced, once for that area and no
+    // smaller than it, and never at full size for it; any other picture
+    // gives image().
+    const QImage &imageToFill(QSize deviceArea) const;
 
     // True when both pictures share the same decoded image.
     bool sharesImageWith(const Picture &other) const { return m_shared == other.m_shared; }

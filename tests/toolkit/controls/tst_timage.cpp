@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "toolkit/base/HandlerGuard.h"
 #include "toolkit/controls/TImage.h"
 
 #include <QBuffer>
@@ -154,6 +155,32 @@ private slots:
         QCOMPARE(stage.area->size(), QSize(2, 2));
         stage.area->setAutoSize(true);
         QCOMPARE(stage.area->size(), QSize(7, 3));
+    }
+
+    void undecodablePictureIsReportedOnceAfterItsPaint()
+    {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        static const QByteArray cut = encode(image, "jpeg").chopped(40); // an interrupted copy
+        QStringList reports;
+        HandlerGuard::setReporter([&](const QString &message) { reports << message; });
+        Stage stage(QSize(16, 16));
+        stage.area->setStretch(true);
+        stage.area->setPicture(Picture(cut, image.size()));
+        stage.grab();
+        QVERIFY(reports.isEmpty()); // never from inside the paint
+        QCoreApplication::processEvents();
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports[0].startsWith(QStringLiteral("This picture cannot be shown: ")), qPrintable(reports[0]));
+        stage.grab();
+        QCoreApplication::processEvents();
+        QCOMPARE(reports.size(), 1);
+        // Each time the picture is given again, as choosing its model again does.
+        stage.area->setPicture(Picture(cut, image.size()));
+        stage.grab();
+        QCoreApplication::processEvents();
+        QCOMPARE(reports.size(), 2);
+        HandlerGuard::setReporter({});
     }
 
     void clickNeedsPressAndReleaseInside()
