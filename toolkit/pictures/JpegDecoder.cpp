@@ -280,4 +280,14 @@ QImage decodeReduced(QByteArrayView data, QSize atLeast, QString *error)
     return decodeAt(data, atLeast, error);
 }
 
+QSize reducedSize(QSize natural, QSize atLeast)
+{
+    if (natural.isEmpty())
+        return natural;
+    // The same in upright terms as in stored ones: each side on its own.
+    const unsigned int denominator = reductionFor(JDIMENSION(natural.width()), JDIMENSION(natural.height()), atLeast);
+    return {int((unsigned(natural.width()) + denominator - 1) / denominator),
+            int((unsigned(natural.height()) + denominator - 1) / denominator)};
+}
+
 } // namespace JpegDecoder

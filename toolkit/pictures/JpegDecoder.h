@@ -26,4 +26,7 @@ QImage decode(QByteArrayView data, QString *error = nullptr);
 // scale when none does.
 QImage decodeReduced(QByteArrayView data, QSize atLeast, QString *error = nullptr);
 
+// The size decodeReduced gives a picture of upright size `natural`.
+QSize reducedSize(QSize natural, QSize atLeast);
+
 } // namespace JpegDecoder

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/pictures/Picture.h"
 
+#include "toolkit/pictures/JpegDecoder.h"
 #include "toolkit/pictures/PictureDecoder.h"
 
 #include <atomic>
@@ -19,14 +20,17 @@ struct Picture::Shared
     bool decoded = false;
     QImage image;
     QString error;
+    QList<QImage> readyReduced; // made by the build
     QSize reducedFor; // the area `reduced` was decoded for
     QImage reduced;
 };
 
-Picture::Picture(QByteArrayView encoded, QSize naturalSize, PictureMemory::EncodedPages *encodedPages)
+Picture::Picture(QByteArrayView encoded, QSize naturalSize, PictureMemory::EncodedPages *encodedPages,
+                 QList<QImage> reduced)
     : m_shared(std::make_shared<Shared>())
 {
     m_shared->encoded = encoded;
+    m_shared->readyReduced = std::move(reduced);
     m_shared->encodedPages = encodedPages;
     m_shared->naturalSize = naturalSize;
     switch (PictureDecoder::sniff(encoded)) {
@@ -80,7 +84,7 @@ const QImage &Picture::image() const
 
 const QImage &Picture::imageToFill(QSize deviceArea) const
 {
-    if (!m_shared || deviceArea.isEmpty() || m_shared->iconArea.isValid())
+    if (!m_shared || deviceArea.isEmpty() || m_shared->kind != Kind::Jpeg)
         return image();
     Shared &shared = *m_shared;
     const QSize natural = shared.naturalSize;
@@ -90,6 +94,13 @@ const QImage &Picture::imageToFill(QSize deviceArea) const
     if (shared.reducedFor != deviceArea) {
         shared.reducedFor = deviceArea;
         shared.reduced = QImage(); // its memory back before the next is decoded
+        const QSize wanted = JpegDecoder::reducedSize(natural, deviceArea);
+        for (const QImage &ready : std::as_const(shared.readyReduced)) {
+            if (ready.size() == wanted) {
+                shared.reduced = ready;
+                return shared.reduced;
+            }
+        }
         ++s_decodeCount;
         QString error;
         shared.reduced = PictureDecoder::decodeReduced(shared.encoded, deviceArea, &error);

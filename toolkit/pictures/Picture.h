@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -26,8 +27,11 @@ public:
     // When it lies in `encodedPages`' block, that block is told once the
     // picture is decoded (see PictureMemory); the block must outlive the
     // picture's copies.
+    // `reduced` may hold copies of a photograph already decoded reduced (by
+    // the build, made by the same decoder), which imageToFill then takes
+    // instead of decoding one.
     Picture(QByteArrayView encoded, QSize naturalSize,
-            PictureMemory::EncodedPages *encodedPages = nullptr);
+            PictureMemory::EncodedPages *encodedPages = nullptr, QList<QImage> reduced = {});
     // An icon showing the one image that fits `area` best (see
     // PictureDecoder::decodeIconFitting). Its size is that image's, read from
     // the icon's directory; nothing is decoded until it is drawn.
@@ -44,10 +48,11 @@ public:
     // Why the image is null after decoding; empty while it is not.
     QString errorString() const;
 
-    // The image to draw scaled into `deviceArea` (in device pixels). A
+    // The image to draw scaled into `deviceArea` (in device pixels). A JPEG
     // photograph (PictureMemory::PhotographFromPixels) at least twice the
-    // area's size each way is decoded reduced, once for that area and no
-    // smaller than it, and never at full size for it; any other picture
+    // area's size each way comes reduced (JpegDecoder::decodeReduced), no
+    // smaller than the area: a ready copy of that size if it was given one,
+    // else decoded once for that area; never at full size. Any other picture
     // gives image().
     const QImage &imageToFill(QSize deviceArea) const;
 

@@ -389,6 +389,27 @@ private slots:
         QVERIFY(picture.isDecoded());
     }
 
+    void readyReducedCopyIsTakenWithoutDecoding()
+    {
+        QImage source(1600, 1000, QImage::Format_RGB32);
+        source.fill(qRgb(30, 120, 200));
+        const QByteArray jpeg = encode(source, "jpeg");
+        // What the build makes: the reduced decodes that are no photographs.
+        const QImage quarter = PictureDecoder::decodeReduced(jpeg, QSize(400, 250));
+        const QImage eighth = PictureDecoder::decodeReduced(jpeg, QSize(200, 125));
+        QCOMPARE(quarter.size(), QSize(400, 250));
+        QCOMPARE(eighth.size(), QSize(200, 125));
+        const Picture picture(jpeg, source.size(), nullptr, {quarter, eighth});
+        const int decodes = Picture::decodeCount();
+        QCOMPARE(picture.imageToFill(QSize(271, 157)).constBits(), quarter.constBits());
+        QCOMPARE(picture.imageToFill(QSize(150, 100)).constBits(), eighth.constBits());
+        QCOMPARE(Picture::decodeCount(), decodes);
+        // No copy of the size wanted: decoded for the area, as without copies.
+        QCOMPARE(picture.imageToFill(QSize(542, 314)).size(), QSize(800, 500));
+        QCOMPARE(Picture::decodeCount(), decodes + 1);
+        QVERIFY(!picture.isDecoded());
+    }
+
     void smallerPicturesFillFromTheirOwnImage()
     {
         const QByteArray jpeg = encode(blocks(), "jpeg");
