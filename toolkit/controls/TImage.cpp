@@ -9,6 +9,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +111,21 @@ void TImage::drawPicture(QPainter &painter)
 {
     if (m_picture.isNull())
         return;
+    if (!m_stretch) {
+        // A photograph at its natural size shows at once, enlarged from the
+        // reduced copy it came with, and sharp once decoded in the background.
+        const QImage early = m_picture.readyCopyWhileDecoding();
+        if (!early.isNull()) {
+            m_picture.decodeInBackground([area = QPointer<TImage>(this)] {
+                if (area)
+                    area->update();
+            });
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRect(QPoint(0, 0), m_picture.size()), early);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            return;
+        }
+    }
     const QImage &image = imageToDraw();
     if (image.isNull()) {
         reportUndecodable();

@@ -17,7 +17,8 @@ class QPainter;
 // A picture that cannot be decoded when it is first drawn is reported once
 // (HandlerGuard::report), as a failing handler is, and the area stays empty.
 // A stretched area draws a photograph from a copy decoded at a reduced size
-// (Picture::imageToFill).
+// (Picture::imageToFill); an unscaled one draws it enlarged from its largest
+// reduced copy until it is decoded in the background.
 // An area given a focus policy can be clicked from the keyboard: Enter,
 // keypad Enter or Space while it has the focus; it then shows a focus frame.
 class TImage : public QWidget

@@ -4,6 +4,9 @@
 #include "toolkit/pictures/JpegDecoder.h"
 #include "toolkit/pictures/PictureDecoder.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
+
 #include <atomic>
 
 namespace {
@@ -20,7 +23,8 @@ struct Picture::Shared
     bool decoded = false;
     QImage image;
     QString error;
-    QList<QImage> readyReduced; // made by the build
+    bool decodingInBackground = false;
+    QList<QImage> readyReduced; // made by the build, largest first
     QSize reducedFor; // the area `reduced` was decoded for
     QImage reduced;
 };
@@ -113,6 +117,55 @@ const QImage &Picture::imageToFill(QSize deviceArea) const
             shared.encodedPages->pictureDecoded();
     }
     return shared.reduced;
+}
+
+QImage Picture::readyCopyWhileDecoding() const
+{
+    if (!m_shared || m_shared->decoded || m_shared->readyReduced.isEmpty())
+        return {};
+    return m_shared->readyReduced.constFirst();
+}
+
+void Picture::decodeInBackground(std::function<void()> done) const
+{
+    if (!m_shared || m_shared->decoded || m_shared->decodingInBackground)
+        return;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application) {
+        image();
+        done();
+        return;
+    }
+    m_shared->decodingInBackground = true;
+    // The pool's threads are waited for when the application goes, so the
+    // result always finds it; a picture whose last copy went meanwhile is
+    // not revived.
+    const std::weak_ptr<Shared> weak = m_shared;
+    const QByteArrayView encoded = m_shared->encoded;
+    QThreadPool::globalInstance()->start([application, weak, encoded, done = std::move(done)] {
+        QString error;
+        QImage decoded = PictureDecoder::decode(encoded, &error);
+        QMetaObject::invokeMethod(
+            application,
+            [weak, decoded = std::move(decoded), error, done] {
+                const std::shared_ptr<Shared> shared = weak.lock();
+                if (!shared)
+                    return;
+                shared->decodingInBackground = false;
+                if (!shared->decoded) { // else a caller could not wait and decoded it itself
+                    shared->decoded = true;
+                    ++s_decodeCount;
+                    shared->image = decoded;
+                    shared->error = error;
+                    if (!decoded.isNull())
+                        shared->naturalSize = decoded.size();
+                    if (shared->encodedPages)
+                        shared->encodedPages->pictureDecoded();
+                }
+                done();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool Picture::isDecoded() const

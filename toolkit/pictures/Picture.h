@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // A picture as a picture area holds it: the encoded bytes of a built-in file
@@ -55,6 +56,14 @@ public:
     // else decoded once for that area; never at full size. Any other picture
     // gives image().
     const QImage &imageToFill(QSize deviceArea) const;
+
+    // For a photograph drawn at its natural size: the largest reduced copy
+    // it was given, to draw enlarged while its full image is decoded in the
+    // background; a null image for any other picture, or once decoded.
+    QImage readyCopyWhileDecoding() const;
+    // Decodes the full image on a worker thread, unless it is decoded or
+    // being decoded; `done` runs in the event loop once image() holds it.
+    void decodeInBackground(std::function<void()> done) const;
 
     // True when both pictures share the same decoded image.
     bool sharesImageWith(const Picture &other) const { return m_shared == other.m_shared; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/base/HandlerGuard.h"
 #include "toolkit/controls/TImage.h"
+#include "toolkit/pictures/PictureDecoder.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -181,6 +182,29 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(reports.size(), 2);
         HandlerGuard::setReporter({});
+    }
+
+    void photographShowsFromItsReducedCopyUntilDecoded()
+    {
+        // Left half red, right half blue: the enlarged copy keeps the halves.
+        QImage photograph(1600, 1000, QImage::Format_RGB32);
+        photograph.fill(qRgb(200, 30, 30));
+        for (int y = 0; y < photograph.height(); ++y)
+            for (int x = 800; x < photograph.width(); ++x)
+                photograph.setPixel(x, y, qRgb(30, 30, 200));
+        static const QByteArray jpeg = encode(photograph, "jpeg");
+        const QImage copy = PictureDecoder::decodeReduced(jpeg, QSize(400, 250));
+        QCOMPARE(copy.size(), QSize(400, 250));
+
+        Stage stage(QSize(1600, 1000));
+        stage.area->setPicture(Picture(jpeg, photograph.size(), nullptr, {copy}));
+        const QImage early = stage.grab();
+        QVERIFY(qRed(early.pixel(100, 500)) > 150);
+        QVERIFY(qBlue(early.pixel(1500, 500)) > 150);
+        QVERIFY(!stage.area->picture().isDecoded());
+        QTRY_VERIFY(stage.area->picture().isDecoded());
+        QCOMPARE(stage.area->picture().image().size(), QSize(1600, 1000));
+        QVERIFY(qRed(stage.grab().pixel(799, 500)) > 150);
     }
 
     void clickNeedsPressAndReleaseInside()
