@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -116,9 +117,13 @@ void TImage::drawPicture(QPainter &painter)
         // reduced copy it came with, and sharp once decoded in the background.
         const QImage early = m_picture.readyCopyWhileDecoding();
         if (!early.isNull()) {
-            m_picture.decodeInBackground([area = QPointer<TImage>(this)] {
-                if (area)
-                    area->update();
+            // Started once this frame is on its way, so the decoding does not
+            // compete with drawing it.
+            QTimer::singleShot(0, this, [this] {
+                m_picture.decodeInBackground([area = QPointer<TImage>(this)] {
+                    if (area)
+                        area->update();
+                });
             });
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(QRect(QPoint(0, 0), m_picture.size()), early);
