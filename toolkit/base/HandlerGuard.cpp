@@ -30,13 +30,15 @@ QString describe(std::exception_ptr error)
 
 void reportCurrentException() noexcept
 {
+    if (!reporter())
+        std::terminate();
     report(describe(std::current_exception()));
 }
 
 void report(const QString &message) noexcept
 {
     if (!reporter())
-        std::terminate();
+        return; // nothing was thrown: nothing to end the program for
     try {
         reporter()(message);
     } catch (...) {
