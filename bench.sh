@@ -22,6 +22,13 @@
 #   zoom and pan: one step of the preview at 400 % on C65, key or pointer to
 #     repainted picture, timed in process by bench/preview_zoom under the same
 #     Xvfb, ZOOM_ROUNDS steps of each kind; the target is one 60 Hz frame
+#   photographs: a second build (build-bench-photos) with three stand-ins
+#     scaled up to photograph sizes by bench/photo_jpeg (A60 to 2, C65 to 12
+#     and CX65 to 42 megapixels), each stored as a phone saves it: on its
+#     side with EXIF orientation 6, progressive. Its switches, the preview's
+#     first content and zoom and pan steps on the 12-megapixel C65, and its
+#     memory against the stand-ins' build, timed alike; with what the
+#     photographs cost the build and the binary
 #
 # RUNS=15 and ROUNDS=5 by default; the whole run takes about ten minutes.
 set -euo pipefail
@@ -61,6 +68,15 @@ RSS_LIMITS=(startup:1.10 switch:1.30 preview:1.40)
 STEP_FRAME_MS=16
 ZOOM_STEPS=("zoom-step-400|zoom step at 400 %, key" "pan-key-400|pan step at 400 %, arrow key"
   "pan-drag-400|pan step at 400 %, drag")
+# The photographs: FILE:WIDTH:HEIGHT upright, and their targets. The preview
+# of the 12-megapixel one shows something within a tenth of a second; only
+# the main window showing, the photographs cost at most 10 MB more than the
+# stand-ins whatever their size.
+PHOTOS=(a60.jpg:1920:1333 c65.jpg:4127:2908 cx65.jpg:10320:4066)
+PHOTO_SWITCHES=("A60|2 MP" "C65|12 MP" "CX65|42 MP")
+PHOTO_FIRST_CONTENT_MS=100
+PHOTO_RSS_EXTRA_MB=10
+PHOTO_BUILD=build-bench-photos
 
 ensure_packages "${QUORVIK_BUILD_PACKAGES[@]}" "${QUORVIK_BENCH_PACKAGES[@]}" \
   "${QUORVIK_BENCH_FONT_PACKAGES[@]}"
@@ -70,6 +86,33 @@ build_tree --quiet build-bench -DCMAKE_BUILD_TYPE=Release -DQUORVIK_BUILD_TESTS=
 
 work=$(mktemp -d)
 at_exit 'rm -rf "$work"'
+
+# The photographs' build: the stand-ins copied once, the photographs made
+# once (again when their stand-in changes), so a second run rebuilds nothing.
+photo_options=(-DCMAKE_BUILD_TYPE=Release -DQUORVIK_BUILD_TESTS=OFF -DQUORVIK_BUILD_TOOLS=OFF
+  -DQUORVIK_BUILD_BENCH=ON "-DQUORVIK_PICTURES=$PWD/$PHOTO_BUILD/pictures")
+mkdir -p "$PHOTO_BUILD/pictures"
+cp -pu catalogue/assets/*.jpg catalogue/assets/*.bmp catalogue/assets/*.ico "$PHOTO_BUILD/pictures/"
+build_tree --quiet "$PHOTO_BUILD" "${photo_options[@]}" photo_jpeg
+for photo in "${PHOTOS[@]}"; do
+  IFS=: read -r file width height <<<"$photo"
+  made=$PHOTO_BUILD/pictures/.made-$file-${width}x$height
+  if [ ! -e "$made" ] || [ "catalogue/assets/$file" -nt "$made" ]; then
+    "$PHOTO_BUILD/bench/photo_jpeg" "catalogue/assets/$file" "$PHOTO_BUILD/pictures/$file" "$width" "$height"
+    touch "$made"
+  fi
+done
+build_tree --quiet "$PHOTO_BUILD" "${photo_options[@]}" quorvik preview_zoom
+# What they cost: the build's check decodes every picture once (timed here
+# alone), and the binary carries their encoded bytes.
+photo_check_start=$(date +%s%N)
+"$PHOTO_BUILD/catalogue/picturecheck" "$work/PictureSizes.h" "$PHOTO_BUILD"/pictures/*.jpg \
+  "$PHOTO_BUILD"/pictures/*.bmp "$PHOTO_BUILD"/pictures/*.ico
+PHOTO_CHECK_MS=$((($(date +%s%N) - photo_check_start) / 1000000))
+stand_in_check_start=$(date +%s%N)
+"$PHOTO_BUILD/catalogue/picturecheck" "$work/PictureSizes.h" catalogue/assets/*.jpg catalogue/assets/*.bmp \
+  catalogue/assets/*.ico
+STAND_IN_CHECK_MS=$((($(date +%s%N) - stand_in_check_start) / 1000000))
 
 # The few fonts: the build's font packages alone, with the system's rules and
 # its caches of those folders. The desktop's are the system's own.
@@ -145,16 +188,17 @@ probe() {
     # Start-up alone.
     desktop-app) with_fonts "$program" in_session "$session" \
       ./build-bench/bench/xprobe bare ./build-bench/quorvik ;;
-    pics | app)
+    pics | app | photos)
       local binary=./build-bench/quorvik
       [ "$program" = pics ] && binary=./build-bench/bench/bare_pictures
+      [ "$program" = photos ] && binary=./$PHOTO_BUILD/quorvik
       with_fonts "$program" in_session "$session" ./build-bench/bench/xprobe app "$binary" \
         "$KEYS" "$LARGEST_KEY" "${CLICK[@]}" ;;
   esac | sed "s/^/$session $program /" || true # a run that fails leaves its figures out
 }
 echo "Start-up, switches and preview under Xvfb $DISPLAY, $RUNS runs of each program," \
   "without and with a session bus ..." >&2
-programs=(bare pics app desktop-bare desktop-app)
+programs=(bare pics app desktop-bare desktop-app photos)
 for run in $(seq "$RUNS"); do
   # Every order of the programs and of the two settings comes round in turn,
   # so a slow spell of the machine does not fall on one of them only.
@@ -169,6 +213,8 @@ done
 echo "The preview's zoom and pan steps, $ZOOM_ROUNDS of each ..." >&2
 DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" QT_QPA_PLATFORM=xcb \
   ./build-bench/bench/preview_zoom "$ZOOM_ROUNDS" >"$work/zoom" 2>/dev/null || true
+DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" QT_QPA_PLATFORM=xcb \
+  "./$PHOTO_BUILD/bench/preview_zoom" "$ZOOM_ROUNDS" >"$work/zoom-photos" 2>/dev/null || true
 
 # --- the tables --------------------------------------------------------------
 # "median p25 p75" of the values of one figure (failed steps, -1, left out).
@@ -275,6 +321,44 @@ session_table() {
     "$(to_mb "$a")" "$(to_mb "$a1")" "$(to_mb "$a3")" "$(ratio "$m" "$a")"
 }
 
+# The i-th switch of each run of PROGRAM in SESSION, one a line.
+nth_switch() {
+  awk -v s="$1" -v p="$2" -v n="$3" \
+    '$1 == s && $2 == p && $3 == "startup" { k = 0 }
+     $1 == s && $2 == p && $3 ~ /^switch-/ { if (++k == n) print "x", $4 }' "$work/screen"
+}
+
+# The photographs' build beside the stand-ins' build, in one session.
+photo_table() {
+  local session=$1 m m1 m3 a a1 a3 i entry
+  for i in "${!KEY_NAMES[@]}"; do
+    for entry in "${PHOTO_SWITCHES[@]}"; do
+      [ "${entry%%|*}" = "${KEY_NAMES[$i]}" ] || continue
+      nth_switch "$session" photos $((i + 1)) >"$work/switch-photos"
+      nth_switch "$session" app $((i + 1)) >"$work/switch-app"
+      read -r m m1 m3 <<<"$(stats x "$work/switch-photos")"
+      read -r a a1 a3 <<<"$(stats x "$work/switch-app")"
+      row "switch ${entry%%|*}, ${entry#*|} photo ms (stand-in)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" \
+        "$(ratio "$m" "$a")" "<=${SWITCH_CEILING_MS}ms" "$(at_most 0 0 "$m" "$SWITCH_CEILING_MS")"
+    done
+  done
+  read -r m m1 m3 <<<"$(stats "$session photos preview-first" "$work/screen")"
+  read -r a a1 a3 <<<"$(stats "$session app preview-first" "$work/screen")"
+  row "first content C65, 12 MP photo ms (stand-in)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" \
+    "$(ratio "$m" "$a")" "<=${PHOTO_FIRST_CONTENT_MS}ms" "$(at_most 0 0 "$m" "$PHOTO_FIRST_CONTENT_MS")"
+  read -r m m1 m3 <<<"$(stats "$session photos rss-switch" "$work/screen")"
+  read -r a a1 a3 <<<"$(stats "$session app rss-switch" "$work/screen")"
+  local extra
+  extra=$(awk -v m="$m" -v a="$a" 'BEGIN { if (m == "nan" || a == "nan") print "nan"; else printf "%.2f", (m - a) / 1024 }')
+  row "peak RSS MB after switches, photos (stand-ins)" "$(to_mb "$m")" "$(to_mb "$m1")" "$(to_mb "$m3")" \
+    "$(to_mb "$a")" "$(to_mb "$a1")" "$(to_mb "$a3")" "$(ratio "$m" "$a")" "<=+${PHOTO_RSS_EXTRA_MB}MB" \
+    "$(at_most 0 0 "$extra" "$PHOTO_RSS_EXTRA_MB")"
+  read -r m m1 m3 <<<"$(stats "$session photos rss-preview" "$work/screen")"
+  read -r a a1 a3 <<<"$(stats "$session app rss-preview" "$work/screen")"
+  info_row "peak RSS MB after preview, photos (stand-ins)" "$(to_mb "$m")" "$(to_mb "$m1")" "$(to_mb "$m3")" \
+    "$(to_mb "$a")" "$(to_mb "$a1")" "$(to_mb "$a3")" "$(ratio "$m" "$a")"
+}
+
 met=0
 total=0
 echo
@@ -287,6 +371,8 @@ for session in "${SESSIONS[@]}"; do
   esac
   header
   session_table "$session"
+  echo "-- photographs (${PHOTOS[*]}), in $PHOTO_BUILD --"
+  photo_table "$session"
 done
 
 echo
@@ -311,5 +397,25 @@ for step in "${ZOOM_STEPS[@]}"; do
   [ "$result" = met ] && met=$((met + 1))
   total=$((total + 1))
 done
+echo
+echo "== The preview on C65 as a 12-megapixel photograph, $ZOOM_ROUNDS steps =="
+printf '%-40s %27s %9s %9s  %-13s %s\n' step "median [p25-p75] ms" "p95 ms" "max ms" target result
+for step in "${ZOOM_STEPS[@]}"; do
+  read -r _ m m1 m3 p95 max < <(grep "^${step%%|*} " "$work/zoom-photos" || echo "x nan nan nan nan nan")
+  result=$(at_most 0 0 "$p95" "$STEP_FRAME_MS")
+  printf '%-40s %8.2f [%7.2f-%7.2f] %9.2f %9.2f  %-13s %s\n' "${step#*|}" "$m" "$m1" "$m3" "$p95" "$max" \
+    "p95<=${STEP_FRAME_MS}ms" "$result"
+  [ "$result" = met ] && met=$((met + 1))
+  total=$((total + 1))
+done
+echo
+echo "== What the photographs cost the build and the binary (no target) =="
+printf '%-40s %12s %12s\n' "" photographs stand-ins
+printf '%-40s %12s %12s\n' "the build's picture check, ms" "$PHOTO_CHECK_MS" "$STAND_IN_CHECK_MS"
+printf '%-40s %12s %12s\n' "binary, bytes" "$(stat -c %s "$PHOTO_BUILD/quorvik")" \
+  "$(stat -c %s build-bench/quorvik)"
+printf '%-40s %12s %12s\n' "pictures' files, bytes" \
+  "$(cat "$PHOTO_BUILD"/pictures/*.jpg "$PHOTO_BUILD"/pictures/*.bmp "$PHOTO_BUILD"/pictures/*.ico | wc -c)" \
+  "$(cat catalogue/assets/*.jpg catalogue/assets/*.bmp catalogue/assets/*.ico | wc -c)"
 echo
 echo "$met of $total targets met."

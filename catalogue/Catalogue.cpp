@@ -99,8 +99,14 @@ PictureAsset asset(const char *file)
                "Catalogue", file);
     // Every file the table names has a size row: checked above, at build time.
     const PictureSizes::Row &size = PictureSizes::Rows[sizeIndex(file)];
-    return {QSize(size.width, size.height),
-            QByteArrayView(reinterpret_cast<const char *>(resource.data()), resource.size())};
+    PictureAsset picture{QSize(size.width, size.height),
+                         QByteArrayView(reinterpret_cast<const char *>(resource.data()), resource.size()),
+                         {}};
+    for (const PictureSizes::Reduced &reduced : PictureSizes::ReducedRows) {
+        if (std::string_view(reduced.file) == file)
+            picture.reduced.append({QSize(reduced.width, reduced.height), PictureSizes::ReducedPixels + reduced.offset});
+    }
+    return picture;
 }
 
 constexpr std::size_t EntryCount = std::size(CatalogueTable::Rows);

@@ -6,8 +6,8 @@
 // Every built-in picture, named once: which file in catalogue/assets/ is which
 // entry's test-point and identification picture, and which file is each
 // decoration. The catalogue, the asset generator and the tests all read this
-// table. What a picture's size is comes from the file itself, read by the
-// build (catalogue/assets/picture_sizes.cmake); what encoding it has is found
+// table. What a picture's size is comes from the file itself, decoded by the
+// build (catalogue/picturecheck); what encoding it has is found
 // from its first bytes when it is decoded. So a file replaced by another
 // picture needs no change here, but for where its test point lies.
 namespace CatalogueTable {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QSize>
 
 // One built-in picture: its encoded file bytes, exactly as compiled in, and
@@ -11,8 +12,16 @@
 // told by their first bytes when they are decoded.
 struct PictureAsset
 {
+    // A photograph as the build decoded it reduced: Format_RGB32 rows, unpadded.
+    struct Reduced
+    {
+        QSize size;
+        const uchar *pixels;
+    };
+
     QSize naturalSize;
     QByteArrayView bytes;
+    QList<Reduced> reduced; // a photograph's, largest first; none for others
 
     bool isNull() const { return bytes.isEmpty(); }
 };

@@ -3,8 +3,9 @@
 # Builds the picture decoder's fuzz target with clang and runs it.
 #   scripts/fuzz.sh [SECONDS] [KIND]     (default 60 seconds, all)
 # KIND picks the built-in pictures that seed the corpus, to spend a run on
-# one decoder: all, jpeg, bmp or ico (told by the files' first bytes, since a
-# replaced picture may keep another kind's name).
+# one decoder: all, jpeg, bmp, png or ico (told by the files' first bytes,
+# since a replaced picture may keep another kind's name). fuzz/seeds adds
+# what the stand-ins are not: a turned (EXIF) and a CMYK JPEG, a PNG.
 # The corpus grows in build-fuzz/corpus (build-fuzz/corpus-KIND),
 # a crash, hang or abort leaves its input as build-fuzz/crash-* (or timeout-*,
 # oom-*), which `build-fuzz/fuzz_picture FILE` replays.
@@ -18,14 +19,15 @@ case $kind in
   all) corpus=corpus; magic='' ;;
   jpeg) corpus=corpus-jpeg; magic='ffd8ff' ;;
   bmp) corpus=corpus-bmp; magic='424d' ;;
+  png) corpus=corpus-png; magic='89504e47' ;;
   ico) corpus=corpus-ico; magic='00000100' ;;
-  *) echo "usage: scripts/fuzz.sh [SECONDS] [all|jpeg|bmp|ico]" >&2; exit 2 ;;
+  *) echo "usage: scripts/fuzz.sh [SECONDS] [all|jpeg|bmp|png|ico]" >&2; exit 2 ;;
 esac
 
 CXX=clang++ build_tree --source fuzz --jobs 2 build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 mkdir -p "build-fuzz/$corpus"
-for picture in catalogue/assets/*.jpg catalogue/assets/*.bmp catalogue/assets/*.ico; do
+for picture in catalogue/assets/*.jpg catalogue/assets/*.bmp catalogue/assets/*.ico fuzz/seeds/*; do
   if [[ $(head -c 4 "$picture" | od -An -tx1 | tr -d ' \n') == "$magic"* ]]; then
     cp -n "$picture" "build-fuzz/$corpus/"
   fi

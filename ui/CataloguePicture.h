@@ -34,8 +34,14 @@ inline PictureMemory::EncodedPages &builtInEncodedPages()
 }
 
 // A built-in picture as a picture area takes it: not decoded until drawn, and
-// its encoded bytes given back to the system once it is drawn.
+// its encoded bytes given back to the system once it is drawn. A photograph
+// comes with the reduced copies the build made, wrapped where they lie.
 inline Picture pictureOf(const PictureAsset &asset)
 {
-    return Picture(asset.bytes, asset.naturalSize, &builtInEncodedPages());
+    QList<QImage> reduced;
+    for (const PictureAsset::Reduced &copy : asset.reduced) {
+        reduced.append(QImage(copy.pixels, copy.size.width(), copy.size.height(), copy.size.width() * 4,
+                              QImage::Format_RGB32));
+    }
+    return Picture(asset.bytes, asset.naturalSize, &builtInEncodedPages(), std::move(reduced));
 }

@@ -30,11 +30,17 @@ QString describe(std::exception_ptr error)
 
 void reportCurrentException() noexcept
 {
-    const std::exception_ptr error = std::current_exception();
     if (!reporter())
         std::terminate();
+    report(describe(std::current_exception()));
+}
+
+void report(const QString &message) noexcept
+{
+    if (!reporter())
+        return; // nothing was thrown: nothing to end the program for
     try {
-        reporter()(describe(error));
+        reporter()(message);
     } catch (...) {
         // A report that fails cannot be reported; the handler still returns.
     }

@@ -26,6 +26,12 @@ QString describe(std::exception_ptr error);
 // Reports the exception being handled; call only from a catch block.
 void reportCurrentException() noexcept;
 
+// Reports an error that was found without an exception (a picture that
+// cannot be decoded when it is drawn): call it from a queued call, not from
+// inside a paint, since the report may open a message box. With no reporter
+// set it is dropped.
+void report(const QString &message) noexcept;
+
 template <typename Handler>
 void run(Handler &&handler) noexcept
 {

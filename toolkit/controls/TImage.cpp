@@ -2,14 +2,18 @@
 #include "toolkit/controls/TImage.h"
 
 #include "toolkit/base/AccessibleFactory.h"
+#include "toolkit/base/HandlerGuard.h"
 #include "toolkit/controls/TImageAccessible.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -44,6 +48,7 @@ void TImage::setPicture(const Picture &picture)
 {
     m_picture = picture;
     m_keyed = QImage();
+    m_reported = false;
     followPictureSize();
     update();
 }
@@ -84,7 +89,10 @@ void TImage::followPictureSize()
 
 const QImage &TImage::imageToDraw()
 {
-    const QImage &image = m_picture.image();
+    const qreal ratio = devicePixelRatioF();
+    const QImage &image = m_stretch
+        ? m_picture.imageToFill(QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio))))
+        : m_picture.image();
     if (!m_transparent || m_picture.kind() != Picture::Kind::Bitmap || image.isNull())
         return image;
     if (m_keyed.isNull())
@@ -104,15 +112,46 @@ void TImage::drawPicture(QPainter &painter)
 {
     if (m_picture.isNull())
         return;
+    if (!m_stretch) {
+        // A photograph at its natural size shows at once, enlarged from the
+        // reduced copy it came with, and sharp once decoded in the background.
+        const QImage early = m_picture.readyCopyWhileDecoding();
+        if (!early.isNull()) {
+            // Started once this frame is on its way, so the decoding does not
+            // compete with drawing it.
+            QTimer::singleShot(0, this, [this] {
+                m_picture.decodeInBackground([area = QPointer<TImage>(this)] {
+                    if (area)
+                        area->update();
+                });
+            });
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRect(QPoint(0, 0), m_picture.size()), early);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            return;
+        }
+    }
     const QImage &image = imageToDraw();
-    if (image.isNull())
+    if (image.isNull()) {
+        reportUndecodable();
         return;
+    }
     // No SmoothPixmapTransform: a stretched picture takes, for each device
     // pixel, the one nearest source pixel, on a high-density screen too.
     if (m_stretch)
         painter.drawImage(rect(), image);
     else
         painter.drawImage(QPoint(0, 0), image);
+}
+
+void TImage::reportUndecodable()
+{
+    if (m_reported || m_picture.errorString().isEmpty())
+        return;
+    m_reported = true;
+    const QString message = QStringLiteral("This picture cannot be shown: %1.").arg(m_picture.errorString());
+    QMetaObject::invokeMethod(
+        this, [message] { HandlerGuard::report(message); }, Qt::QueuedConnection);
 }
 
 // Drawn only while the area has the focus, which a mouse click never gives

@@ -14,6 +14,11 @@ class QPainter;
 // - transparent: a bitmap leaves every pixel of its bottom-left pixel's
 //   colour unpainted (a JPEG draws opaque).
 // With auto-size on, the area takes its picture's natural size.
+// A picture that cannot be decoded when it is first drawn is reported once
+// (HandlerGuard::report), as a failing handler is, and the area stays empty.
+// A stretched area draws a photograph from a copy decoded at a reduced size
+// (Picture::imageToFill); an unscaled one draws it enlarged from its largest
+// reduced copy until it is decoded in the background.
 // An area given a focus policy can be clicked from the keyboard: Enter,
 // keypad Enter or Space while it has the focus; it then shows a focus frame.
 class TImage : public QWidget
@@ -57,6 +62,7 @@ private:
     const QImage &imageToDraw();
     void drawPicture(QPainter &painter);
     void drawFocusFrame(QPainter &painter) const;
+    void reportUndecodable();
     void followPictureSize();
 
     Picture m_picture;
@@ -65,4 +71,5 @@ private:
     bool m_transparent = false;
     bool m_autoSize = false;
     bool m_pressed = false;
+    bool m_reported = false; // this picture's decoding error, once
 };

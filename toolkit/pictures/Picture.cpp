@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/pictures/Picture.h"
 
+#include "toolkit/pictures/JpegDecoder.h"
 #include "toolkit/pictures/PictureDecoder.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
 
 #include <atomic>
 
@@ -19,17 +23,24 @@ struct Picture::Shared
     bool decoded = false;
     QImage image;
     QString error;
+    bool decodingInBackground = false;
+    QList<QImage> readyReduced; // made by the build, largest first
+    QSize reducedFor; // the area `reduced` was decoded for
+    QImage reduced;
 };
 
-Picture::Picture(QByteArrayView encoded, QSize naturalSize, PictureMemory::EncodedPages *encodedPages)
+Picture::Picture(QByteArrayView encoded, QSize naturalSize, PictureMemory::EncodedPages *encodedPages,
+                 QList<QImage> reduced)
     : m_shared(std::make_shared<Shared>())
 {
     m_shared->encoded = encoded;
+    m_shared->readyReduced = std::move(reduced);
     m_shared->encodedPages = encodedPages;
     m_shared->naturalSize = naturalSize;
     switch (PictureDecoder::sniff(encoded)) {
     case PictureDecoder::Format::Jpeg: m_shared->kind = Kind::Jpeg; break;
     case PictureDecoder::Format::Bmp: m_shared->kind = Kind::Bitmap; break;
+    case PictureDecoder::Format::Png: m_shared->kind = Kind::Png; break;
     case PictureDecoder::Format::Ico: m_shared->kind = Kind::Icon; break;
     case PictureDecoder::Format::Unknown: m_shared->kind = Kind::None; break;
     }
@@ -73,6 +84,88 @@ const QImage &Picture::image() const
             shared.encodedPages->pictureDecoded();
     }
     return shared.image;
+}
+
+const QImage &Picture::imageToFill(QSize deviceArea) const
+{
+    if (!m_shared || deviceArea.isEmpty() || m_shared->kind != Kind::Jpeg)
+        return image();
+    Shared &shared = *m_shared;
+    const QSize natural = shared.naturalSize;
+    const bool photograph = qint64(natural.width()) * natural.height() > PictureMemory::PhotographFromPixels;
+    if (!photograph || natural.width() < 2 * deviceArea.width() || natural.height() < 2 * deviceArea.height())
+        return image();
+    if (shared.reducedFor != deviceArea) {
+        shared.reducedFor = deviceArea;
+        shared.reduced = QImage(); // its memory back before the next is decoded
+        const QSize wanted = JpegDecoder::reducedSize(natural, deviceArea);
+        for (const QImage &ready : std::as_const(shared.readyReduced)) {
+            if (ready.size() == wanted) {
+                shared.reduced = ready;
+                return shared.reduced;
+            }
+        }
+        ++s_decodeCount;
+        QString error;
+        shared.reduced = PictureDecoder::decodeReduced(shared.encoded, deviceArea, &error);
+        if (shared.reduced.isNull() && !shared.decoded) {
+            // Failed here, it fails in full too: say so as a full decode would.
+            shared.decoded = true;
+            shared.error = error;
+        }
+        if (shared.encodedPages)
+            shared.encodedPages->pictureDecoded();
+    }
+    return shared.reduced;
+}
+
+QImage Picture::readyCopyWhileDecoding() const
+{
+    if (!m_shared || m_shared->decoded || m_shared->readyReduced.isEmpty())
+        return {};
+    return m_shared->readyReduced.constFirst();
+}
+
+void Picture::decodeInBackground(std::function<void()> done) const
+{
+    if (!m_shared || m_shared->decoded || m_shared->decodingInBackground)
+        return;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application) {
+        image();
+        done();
+        return;
+    }
+    m_shared->decodingInBackground = true;
+    // The pool's threads are waited for when the application goes, so the
+    // result always finds it; a picture whose last copy went meanwhile is
+    // not revived.
+    const std::weak_ptr<Shared> weak = m_shared;
+    const QByteArrayView encoded = m_shared->encoded;
+    QThreadPool::globalInstance()->start([application, weak, encoded, done = std::move(done)] {
+        QString error;
+        QImage decoded = PictureDecoder::decode(encoded, &error);
+        QMetaObject::invokeMethod(
+            application,
+            [weak, decoded = std::move(decoded), error, done] {
+                const std::shared_ptr<Shared> shared = weak.lock();
+                if (!shared)
+                    return;
+                shared->decodingInBackground = false;
+                if (!shared->decoded) { // else a caller could not wait and decoded it itself
+                    shared->decoded = true;
+                    ++s_decodeCount;
+                    shared->image = decoded;
+                    shared->error = error;
+                    if (!decoded.isNull())
+                        shared->naturalSize = decoded.size();
+                    if (shared->encodedPages)
+                        shared->encodedPages->pictureDecoded();
+                }
+                done();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool Picture::isDecoded() const

@@ -4,6 +4,8 @@
 #include "toolkit/pictures/BmpDecoder.h"
 #include "toolkit/pictures/JpegDecoder.h"
 
+#include "toolkit/pictures/PictureMemory.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -38,6 +40,18 @@ QImage readWithQt(QByteArrayView data, const char *format, QString *error)
     // The signature told the format; probing would load every image format
     // plugin Qt has just to ask it.
     reader.setAutoDetectImageFormat(false);
+    // Upright, as the file's own orientation says (a PNG may carry EXIF).
+    reader.setAutoTransform(true);
+    // Qt's own limit (128 MB) would refuse pictures ours takes; ours refuses
+    // the rest by the size the header claims, before anything is allocated.
+    reader.setAllocationLimit(int(PictureMemory::MaxPictureBytes >> 20));
+    const QSize claimed = reader.size();
+    if (claimed.isValid()
+        && quint64(claimed.width()) * quint64(claimed.height()) * 4 > PictureMemory::MaxPictureBytes) {
+        if (error)
+            *error = QStringLiteral("picture too large");
+        return {};
+    }
     return readNext(reader, error);
 }
 
@@ -114,6 +128,8 @@ Format sniff(QByteArrayView data)
         return Format::Jpeg;
     if (starts("BM"))
         return Format::Bmp;
+    if (starts("\x89PNG\r\n\x1A\n"))
+        return Format::Png;
     if (starts(QByteArrayView("\x00\x00\x01\x00", 4)))
         return Format::Ico;
     return Format::Unknown;
@@ -126,6 +142,8 @@ QImage decode(QByteArrayView data, QString *error)
         return JpegDecoder::decode(data, error);
     case Format::Bmp:
         return decodeBitmap(data, error);
+    case Format::Png:
+        return readWithQt(data, "png", error);
     case Format::Ico:
         return decodeIconFitting(data, QSize(256, 256), error);
     case Format::Unknown:
@@ -134,6 +152,13 @@ QImage decode(QByteArrayView data, QString *error)
     if (error)
         *error = QStringLiteral("unknown picture format");
     return {};
+}
+
+QImage decodeReduced(QByteArrayView data, QSize atLeast, QString *error)
+{
+    if (sniff(data) == Format::Jpeg)
+        return JpegDecoder::decodeReduced(data, atLeast, error);
+    return decode(data, error);
 }
 
 QSize iconSizeFitting(QByteArrayView data, QSize area)

@@ -102,6 +102,12 @@ Mapping takeSpare()
 void keepAsSpare(void *info)
 {
     auto *mapping = static_cast<Mapping *>(info);
+    if (mapping->length > std::size_t(PictureMemory::PhotographFromPixels) * 4 + HugePage) {
+        // A photograph's: kept, it would hold its whole size for nothing.
+        unmap(*mapping);
+        delete mapping;
+        return;
+    }
     Mapping dropped;
     {
         const std::lock_guard lock(s_spareLock);
@@ -156,7 +162,8 @@ namespace PictureMemory {
 
 void expectPicturesUpTo(QSize largest)
 {
-    s_largestExpected = largest.isEmpty() ? 0 : std::size_t(largest.width()) * std::size_t(largest.height()) * 4;
+    const qint64 pixels = largest.isEmpty() ? 0 : qint64(largest.width()) * largest.height();
+    s_largestExpected = std::size_t(std::min(pixels, PhotographFromPixels)) * 4;
 }
 
 QImage pixelBuffer(int width, int height, QImage::Format format)

@@ -35,14 +35,24 @@ namespace PictureMemory {
 // The most a decoder gives one picture. A damaged header can claim up to
 // 65535 x 65535 pixels (16 GiB) from a few bytes; Qt's own image readers
 // refuse such pictures too.
+// It is also the largest photograph a user may build in (67 million pixels):
+// the build refuses a larger one.
 constexpr quint64 MaxPictureBytes = 256ull * 1024 * 1024;
+
+// Pictures of more pixels than this are photographs: a picture area that
+// draws one much smaller has it decoded at a reduced size (see
+// Picture::imageToFill), and once one of full size goes its buffer goes with
+// it instead of being kept as the spare. Every drawn picture of the
+// program's own is smaller: it is what one switch decodes within its frame.
+constexpr qint64 PhotographFromPixels = 1'500'000;
 
 // A fresh image for a decoder to fill; a null image when the size is empty
 // or the memory cannot be had.
 QImage pixelBuffer(int width, int height, QImage::Format format);
 
 // The largest picture, in pixels of 32 bits, that will be decoded; an empty
-// size when it is not known.
+// size when it is not known. Photographs are not waited for: they are
+// decoded reduced where it matters.
 void expectPicturesUpTo(QSize largest);
 
 // A block of encoded bytes whose pages are handed back after decoding.

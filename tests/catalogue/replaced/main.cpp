@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Prints each built-in picture's size as the catalogue has it, beside the
-// size Qt's reader finds in the same bytes:
+// size Qt's reader finds in the same bytes, turned upright as their EXIF
+// orientation says:
 //   TEXT test-point|identification WxH read WxH
 #include "catalogue/Catalogue.h"
 
@@ -17,7 +18,9 @@ QSize readSize(const PictureAsset &asset)
     QByteArray bytes = QByteArray::fromRawData(asset.bytes.data(), asset.bytes.size());
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer).size();
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return reader.read().size();
 }
 
 void print(const ModelEntry &entry, const char *role, const PictureAsset &asset)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "toolkit/base/HandlerGuard.h"
 #include "toolkit/controls/TImage.h"
+#include "toolkit/pictures/PictureDecoder.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -154,6 +156,55 @@ private slots:
         QCOMPARE(stage.area->size(), QSize(2, 2));
         stage.area->setAutoSize(true);
         QCOMPARE(stage.area->size(), QSize(7, 3));
+    }
+
+    void undecodablePictureIsReportedOnceAfterItsPaint()
+    {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        static const QByteArray cut = encode(image, "jpeg").chopped(40); // an interrupted copy
+        QStringList reports;
+        HandlerGuard::setReporter([&](const QString &message) { reports << message; });
+        Stage stage(QSize(16, 16));
+        stage.area->setStretch(true);
+        stage.area->setPicture(Picture(cut, image.size()));
+        stage.grab();
+        QVERIFY(reports.isEmpty()); // never from inside the paint
+        QCoreApplication::processEvents();
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports[0].startsWith(QStringLiteral("This picture cannot be shown: ")), qPrintable(reports[0]));
+        stage.grab();
+        QCoreApplication::processEvents();
+        QCOMPARE(reports.size(), 1);
+        // Each time the picture is given again, as choosing its model again does.
+        stage.area->setPicture(Picture(cut, image.size()));
+        stage.grab();
+        QCoreApplication::processEvents();
+        QCOMPARE(reports.size(), 2);
+        HandlerGuard::setReporter({});
+    }
+
+    void photographShowsFromItsReducedCopyUntilDecoded()
+    {
+        // Left half red, right half blue: the enlarged copy keeps the halves.
+        QImage photograph(1600, 1000, QImage::Format_RGB32);
+        photograph.fill(qRgb(200, 30, 30));
+        for (int y = 0; y < photograph.height(); ++y)
+            for (int x = 800; x < photograph.width(); ++x)
+                photograph.setPixel(x, y, qRgb(30, 30, 200));
+        static const QByteArray jpeg = encode(photograph, "jpeg");
+        const QImage copy = PictureDecoder::decodeReduced(jpeg, QSize(400, 250));
+        QCOMPARE(copy.size(), QSize(400, 250));
+
+        Stage stage(QSize(1600, 1000));
+        stage.area->setPicture(Picture(jpeg, photograph.size(), nullptr, {copy}));
+        const QImage early = stage.grab();
+        QVERIFY(qRed(early.pixel(100, 500)) > 150);
+        QVERIFY(qBlue(early.pixel(1500, 500)) > 150);
+        QVERIFY(!stage.area->picture().isDecoded());
+        QTRY_VERIFY(stage.area->picture().isDecoded());
+        QCOMPARE(stage.area->picture().image().size(), QSize(1600, 1000));
+        QVERIFY(qRed(stage.grab().pixel(799, 500)) > 150);
     }
 
     void clickNeedsPressAndReleaseInside()

@@ -94,7 +94,7 @@ private slots:
         QTest::newRow("jpeg") << encode(quadrants(8, 8), "jpeg") << int(PictureDecoder::Format::Jpeg);
         QTest::newRow("bmp") << encode(quadrants(8, 8), "bmp") << int(PictureDecoder::Format::Bmp);
         QTest::newRow("ico") << encode(quadrants(16, 16), "ico") << int(PictureDecoder::Format::Ico);
-        QTest::newRow("png") << encode(quadrants(8, 8), "png") << int(PictureDecoder::Format::Unknown);
+        QTest::newRow("png") << encode(quadrants(8, 8), "png") << int(PictureDecoder::Format::Png);
         QTest::newRow("empty") << QByteArray() << int(PictureDecoder::Format::Unknown);
     }
 

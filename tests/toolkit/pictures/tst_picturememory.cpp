@@ -113,8 +113,9 @@ void tst_PictureMemory::shouldRefuseAnEmptySize()
 // finds every page of its memory already there.
 void tst_PictureMemory::shouldHaveTheLargestPicturesMemoryReadyAfterTheFirstLargePicture()
 {
-    // Larger than any buffer above, so no spare of theirs serves it.
-    const QSize largest(1700, 1000);
+    // Larger than any buffer above, so no spare of theirs serves it; not a
+    // photograph, whose memory would not be made ready.
+    const QSize largest(1400, 1000);
     PictureMemory::expectPicturesUpTo(largest);
     const auto cleanup = qScopeGuard([] { PictureMemory::expectPicturesUpTo(QSize()); });
 
