@@ -18,14 +18,9 @@ const QColor HaloColour(0, 0, 0, 170);
 
 } // namespace
 
-TestPointMark::TestPointMark(QWidget *viewport, PreviewPicture *picture) : QWidget(viewport), m_picture(picture)
+TestPointMark::TestPointMark(QWidget *viewport, PreviewPicture *picture)
+    : MomentaryOverlay(viewport, DefaultShownFor), m_picture(picture)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-    m_hideTimer.setSingleShot(true);
-    m_hideTimer.setInterval(DefaultShownFor);
-    connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
     // The picture moves with the canvas as the view scrolls and centres it,
     // and on the canvas as it is presented alone; it grows as it zooms.
     picture->installEventFilter(this);
@@ -38,10 +33,7 @@ void TestPointMark::mark(QPointF point)
 {
     m_point = point;
     follow();
-    raise();
-    show();
-    update();
-    m_hideTimer.start();
+    showForAMoment();
 }
 
 QPointF TestPointMark::centreInView() const

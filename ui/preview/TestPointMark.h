@@ -3,19 +3,18 @@
 
 #include <QColor>
 #include <QPointF>
+#include "ui/preview/MomentaryOverlay.h"
+
 #include <QPointer>
-#include <QTimer>
-#include <QWidget>
 
 #include <chrono>
 
 class PreviewPicture;
 
 // A ring around a point of the picture, in sight for a moment so the eye
-// finds it after the view has jumped there. It lies over the picture, not in
-// it, so a copy or a print never holds it; it follows the picture as it is
-// scrolled, dragged or zoomed, and takes neither the pointer nor the focus.
-class TestPointMark : public QWidget
+// finds it after the view has jumped there, one of the view's momentary
+// overlays; it follows the picture as it is scrolled, dragged or zoomed.
+class TestPointMark : public MomentaryOverlay
 {
     Q_OBJECT
 public:
@@ -27,8 +26,6 @@ public:
 
     // Lies over `viewport`, the scroll area's view of `picture`.
     TestPointMark(QWidget *viewport, PreviewPicture *picture);
-
-    void setShownFor(std::chrono::milliseconds time) { m_hideTimer.setInterval(time); }
 
     // Rings `point` (in picture pixels) at once, for the time set.
     void mark(QPointF point);
@@ -44,5 +41,4 @@ private:
 
     QPointer<PreviewPicture> m_picture;
     QPointF m_point;
-    QTimer m_hideTimer;
 };

@@ -21,14 +21,8 @@ constexpr int BottomGap = 24;
 
 } // namespace
 
-ZoomIndicator::ZoomIndicator(QWidget *parent) : QWidget(parent)
+ZoomIndicator::ZoomIndicator(QWidget *parent) : MomentaryOverlay(parent, DefaultShownFor)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-    m_hideTimer.setSingleShot(true);
-    m_hideTimer.setInterval(DefaultShownFor);
-    connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
     parent->installEventFilter(this);
 }
 
@@ -41,10 +35,7 @@ void ZoomIndicator::showZoom(double zoom, const QString &place)
 {
     m_text = place.isEmpty() ? PreviewZoom::percent(zoom) : place + QStringLiteral(", ") + PreviewZoom::percent(zoom);
     placeInParent();
-    raise();
-    show();
-    update();
-    m_hideTimer.start();
+    showForAMoment();
 }
 
 QFont ZoomIndicator::zoomFont() const

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ui/preview/MomentaryOverlay.h"
+
 #include <QPointer>
-#include <QTimer>
-#include <QWidget>
 
 #include <chrono>
 
@@ -11,10 +11,9 @@ class TbsSkinData;
 
 // The zoom, in sight for a moment after each zoom step: "400 %" drawn by the
 // look as a hint is, in a larger face, low in the middle of the view. It
-// lies over the picture, not in it, so a copy or a print never holds it; it
-// takes neither the pointer nor the focus. Screen readers hear the zoom
+// is one of the view's momentary overlays. Screen readers hear the zoom
 // through the picture's own name, so this keeps no name of its own.
-class ZoomIndicator : public QWidget
+class ZoomIndicator : public MomentaryOverlay
 {
     Q_OBJECT
 public:
@@ -24,9 +23,6 @@ public:
     explicit ZoomIndicator(QWidget *parent);
 
     void setSkinData(TbsSkinData *skinData);
-    // How long a zoom stays in sight after its step.
-    void setShownFor(std::chrono::milliseconds time) { m_hideTimer.setInterval(time); }
-
     // Shows `zoom` at once, for the time set; after `place` where the view
     // went somewhere in particular ("Test point, 300 %").
     void showZoom(double zoom, const QString &place = {});
@@ -44,5 +40,4 @@ private:
 
     QPointer<TbsSkinData> m_skinData;
     QString m_text;
-    QTimer m_hideTimer;
 };
