@@ -386,28 +386,23 @@ for jpg in catalogue/assets/*.jpg; do
   row "decode $base ms (tjbench)" "$m" "$m1" "$m3" "$a" "$a1" "$a3" "$r" ">=${DECODE_LIMIT}x" \
     "$(at_least "$r" "$DECODE_LIMIT")"
 done
-echo
-echo "== The preview on C65, one step from the key or pointer to the repainted picture, $ZOOM_ROUNDS steps =="
-printf '%-40s %27s %9s %9s  %-13s %s\n' step "median [p25-p75] ms" "p95 ms" "max ms" target result
-for step in "${ZOOM_STEPS[@]}"; do
-  read -r _ m m1 m3 p95 max < <(grep "^${step%%|*} " "$work/zoom" || echo "x nan nan nan nan nan")
-  result=$(at_most 0 0 "$p95" "$STEP_FRAME_MS")
-  printf '%-40s %8.2f [%7.2f-%7.2f] %9.2f %9.2f  %-13s %s\n' "${step#*|}" "$m" "$m1" "$m3" "$p95" "$max" \
-    "p95<=${STEP_FRAME_MS}ms" "$result"
-  [ "$result" = met ] && met=$((met + 1))
-  total=$((total + 1))
-done
-echo
-echo "== The preview on C65 as a 12-megapixel photograph, $ZOOM_ROUNDS steps =="
-printf '%-40s %27s %9s %9s  %-13s %s\n' step "median [p25-p75] ms" "p95 ms" "max ms" target result
-for step in "${ZOOM_STEPS[@]}"; do
-  read -r _ m m1 m3 p95 max < <(grep "^${step%%|*} " "$work/zoom-photos" || echo "x nan nan nan nan nan")
-  result=$(at_most 0 0 "$p95" "$STEP_FRAME_MS")
-  printf '%-40s %8.2f [%7.2f-%7.2f] %9.2f %9.2f  %-13s %s\n' "${step#*|}" "$m" "$m1" "$m3" "$p95" "$max" \
-    "p95<=${STEP_FRAME_MS}ms" "$result"
-  [ "$result" = met ] && met=$((met + 1))
-  total=$((total + 1))
-done
+# zoom_table TITLE FILE: the preview's step times in FILE against the frame.
+zoom_table() {
+  echo
+  echo "== $1, $ZOOM_ROUNDS steps =="
+  printf '%-40s %27s %9s %9s  %-13s %s\n' step "median [p25-p75] ms" "p95 ms" "max ms" target result
+  local step m m1 m3 p95 max result
+  for step in "${ZOOM_STEPS[@]}"; do
+    read -r _ m m1 m3 p95 max < <(grep "^${step%%|*} " "$2" || echo "x nan nan nan nan nan")
+    result=$(at_most 0 0 "$p95" "$STEP_FRAME_MS")
+    printf '%-40s %8.2f [%7.2f-%7.2f] %9.2f %9.2f  %-13s %s\n' "${step#*|}" "$m" "$m1" "$m3" "$p95" "$max" \
+      "p95<=${STEP_FRAME_MS}ms" "$result"
+    [ "$result" = met ] && met=$((met + 1))
+    total=$((total + 1))
+  done
+}
+zoom_table "The preview on C65, one step from the key or pointer to the repainted picture" "$work/zoom"
+zoom_table "The preview on C65 as a 12-megapixel photograph" "$work/zoom-photos"
 echo
 echo "== What the photographs cost the build and the binary (no target) =="
 printf '%-40s %12s %12s\n' "" photographs stand-ins
