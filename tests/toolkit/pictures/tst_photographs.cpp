@@ -6,9 +6,10 @@
 #include "toolkit/pictures/PictureDecoder.h"
 #include "toolkit/pictures/PictureMemory.h"
 
+#include "EncodedImage.h"
+
 #include <QBuffer>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QtTest>
 
 #include <csetjmp>
@@ -31,16 +32,7 @@ QImage blocks()
     return image;
 }
 
-QByteArray encode(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(95);
-    writer.write(image);
-    return bytes;
-}
+QByteArray encode(const QImage &image, const char *format) { return encodedImage(image, format); }
 
 // The JPEG with an APP1 segment holding an EXIF directory whose only entry
 // is the orientation, in the byte order given.

@@ -4,8 +4,8 @@
 #include "toolkit/pictures/Picture.h"
 #include "toolkit/pictures/PictureDecoder.h"
 
-#include <QBuffer>
-#include <QImageWriter>
+#include "EncodedImage.h"
+
 #include <QtTest>
 
 namespace {
@@ -23,16 +23,7 @@ QImage quadrants(int w, int h)
     return image;
 }
 
-QByteArray encode(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(95);
-    writer.write(image);
-    return bytes;
-}
+QByteArray encode(const QImage &image, const char *format) { return encodedImage(image, format); }
 
 bool closeTo(QRgb a, QRgb b, int tolerance = 12)
 {
