@@ -3,7 +3,7 @@
 #include "toolkit/base/HandlerGuard.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <stdexcept>
 

@@ -7,7 +7,7 @@
 #include "app/Application.h"
 
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <stdexcept>
 

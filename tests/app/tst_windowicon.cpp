@@ -11,7 +11,7 @@
 
 #include <QProcess>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

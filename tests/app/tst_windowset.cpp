@@ -12,7 +12,7 @@
 #include "ui/Unit2.h"
 
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <link.h>
 

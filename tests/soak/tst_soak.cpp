@@ -12,7 +12,7 @@
 #include "toolkit/controls/TbsSkinHint.h"
 #include "ui/PrintingModule.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <deque>

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 // The window suites at a device pixel ratio of 2. The fake screen has twice
 // the usual 1024 x 768 device pixels, so the logical screen is the one every

@@ -12,7 +12,7 @@
 #include "toolkit/controls/TsLabel.h"
 #include "ui/ContactDetails.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

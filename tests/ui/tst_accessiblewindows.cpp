@@ -11,7 +11,7 @@
 #include "ui/WindowShow.h"
 
 #include <QAccessible>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "ui/CataloguePicture.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include "toolkit/controls/TbsSkinButton.h"
 
 #include <QScrollBar>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

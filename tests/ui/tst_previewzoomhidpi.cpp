@@ -9,7 +9,7 @@
 #include "toolkit/base/Fonts.h"
 #include "ui/preview/PreviewZoom.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "toolkit/base/HandlerGuard.h"
 #include "ui/PrintingModule.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestPrintFailure : public QObject
 {

@@ -8,7 +8,7 @@
 #include "toolkit/controls/TbsSkinButton.h"
 
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

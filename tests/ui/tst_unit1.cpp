@@ -13,7 +13,7 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 class TestUnit1 : public QObject
 {

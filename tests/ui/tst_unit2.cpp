@@ -14,7 +14,7 @@
 #include <QWindow>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

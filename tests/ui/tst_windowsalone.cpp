@@ -13,7 +13,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestWindowsAlone : public QObject
 {

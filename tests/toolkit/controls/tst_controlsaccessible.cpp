@@ -6,7 +6,7 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

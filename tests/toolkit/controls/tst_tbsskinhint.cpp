@@ -7,7 +7,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

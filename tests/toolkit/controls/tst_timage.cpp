@@ -5,7 +5,8 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QAccessible>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -8,7 +8,7 @@
 
 #include <QAccessible>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 
 #include <QMenu>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -6,7 +6,8 @@
 #include "toolkit/frame/WindowCloseKey.h"
 
 #include <QShortcut>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>

@@ -7,7 +7,7 @@
 
 #include <QScreen>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

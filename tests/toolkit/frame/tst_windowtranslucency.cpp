@@ -3,7 +3,7 @@
 // whatever changed it in between, with or without a frame from the system.
 #include "toolkit/frame/WindowTranslucency.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestWindowTranslucency : public QObject
 {

@@ -9,7 +9,7 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "toolkit/pictures/PictureDecoder.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QtTest>
+#include <QTest>
 
 #include <csetjmp>
 #include <cstdio>

@@ -6,7 +6,7 @@
 
 #include "EncodedImage.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

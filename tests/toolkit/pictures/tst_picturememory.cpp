@@ -4,7 +4,7 @@
 #include "toolkit/pictures/PictureMemory.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdint>

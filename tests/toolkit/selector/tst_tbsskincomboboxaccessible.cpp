@@ -7,7 +7,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

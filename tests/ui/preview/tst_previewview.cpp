@@ -13,7 +13,7 @@
 #include <QNativeGestureEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>

@@ -3,7 +3,7 @@
 // a picture in, and the zoom the test point is shown at.
 #include "ui/preview/PreviewZoom.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 
