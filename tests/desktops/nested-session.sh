@@ -266,7 +266,11 @@ check_preview_frame() { # check frame-x frame-y client-size
 }
 
 check_preview "$(preview_name "$PREVIEW_CAPPED_ENTRY" $output_w $output_h)" "$PREVIEW_CAPPED_ENTRY"
-check_preview "preview $PREVIEW_FITTED_ENTRY after $PREVIEW_CAPPED_ENTRY" "$PREVIEW_FITTED_ENTRY" 258x310
+# A picture that fits is shown whole on the window's panel.
+read -r fitted_w fitted_h < <(picture_size "$PREVIEW_FITTED_ENTRY")
+read -r panel_w panel_h < <(place_of preview_panel)
+check_preview "preview $PREVIEW_FITTED_ENTRY after $PREVIEW_CAPPED_ENTRY" "$PREVIEW_FITTED_ENTRY" \
+  "$((fitted_w + panel_w))x$((fitted_h + panel_h))"
 
 # The about window: centred, above the main window, closed by its keys.
 open_about() {

@@ -7,14 +7,18 @@
 #include "toolkit/controls/TbsSkinButton.h"
 #include "toolkit/controls/TImage.h"
 #include "toolkit/frame/TbsBusinessSkinForm.h"
+#include "toolkit/frame/WindowFrame.h"
 #include "toolkit/look/SkinLook.h"
 #include "toolkit/selector/TbsSkinComboBox.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 #include "ui/abt.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +81,22 @@ int main(int argc, char *argv[])
     // The about window's OK button, in the about window's coordinates.
     Tabout aboutWindow(form.bsCompressedStoredSkin1, &form);
     print(out, "about_ok", centreOf(aboutWindow.bsSkinButton1, &aboutWindow));
+    // What the preview's window adds around a picture that fits, inside any
+    // frame: shown for the smallest picture.
+    const auto smallest = std::min_element(
+        Catalogue::entries().begin(), Catalogue::entries().end(),
+        [](const ModelEntry &a, const ModelEntry &b) {
+            const QSize sa = a.testPoint.naturalSize, sb = b.testPoint.naturalSize;
+            return sa.width() * sa.height() < sb.width() * sb.height();
+        });
+    form.model1->setCurrentIndex(form.model1->findText(QString::fromLatin1(smallest->text)));
+    WindowFrame::setSystemDrawsFramesForTesting(true);
+    TForm2 preview(form.bsSkinData1, [&form] { return form.shownEntry(); }, &form);
+    preview.show();
+    QApplication::processEvents();
+    const QSize previewPanel = preview.size() - smallest->testPoint.naturalSize;
+    print(out, "preview_panel", QPoint(previewPanel.width(), previewPanel.height()));
+    preview.hide();
     form.bsBusinessSkinForm1->rollUp();
     print(out, "rolledup", QPoint(form.width(), form.height()));
     return 0;
