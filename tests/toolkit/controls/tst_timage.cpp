@@ -3,21 +3,14 @@
 #include "toolkit/controls/TImage.h"
 #include "toolkit/pictures/PictureDecoder.h"
 
-#include <QBuffer>
-#include <QImageWriter>
+#include "EncodedImage.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
-QByteArray encode(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, format).write(image);
-    return bytes;
-}
+QByteArray encode(const QImage &image, const char *format) { return encodedImage(image, format); }
 
 // Each column (or row) gets a colour that names its index, so a grab tells
 // which source pixel every screen pixel came from.
