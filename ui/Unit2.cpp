@@ -176,6 +176,8 @@ void TForm2::setVisible(bool visible)
     m_placement->setVisible(visible, [this](bool shown) { QWidget::setVisible(shown); });
     if (visible)
         PaintTiming::settleBeforeFirstPaint(m_view);
+    else
+        Image1->releaseDecoded(); // the next showing starts from the ready copy again
 }
 
 void TForm2::FormShow()

@@ -7,11 +7,14 @@
 #include "toolkit/controls/TImage.h"
 #include "toolkit/look/TbsCompressedStoredSkin.h"
 #include "toolkit/look/TbsSkinData.h"
+#include "toolkit/pictures/PictureDecoder.h"
 #include "ui/look/StoredLook.h"
 #include "ui/abt.h"
 #include "ui/CataloguePicture.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+
+#include "EncodedImage.h"
 
 #include <QTest>
 
@@ -46,6 +49,28 @@ private slots:
         preview.hide();
         preview.show();
         QCOMPARE(preview.windowTitle(), QStringLiteral("Rera Viradi Preview    [SIEMENS C65 ]"));
+    }
+
+    void previewLetsGoOfAPhotographWhileHidden()
+    {
+        QImage photograph(1600, 1000, QImage::Format_RGB32);
+        photograph.fill(qRgb(30, 120, 200));
+        static const QByteArray jpeg = encodedImage(photograph, "JPEG");
+        const QImage readyCopy = PictureDecoder::decodeReduced(jpeg, QSize(400, 250));
+        // The main window's picture: the preview is given a copy of it.
+        const Picture mainWindows(jpeg, photograph.size(), nullptr, {readyCopy});
+        TForm2 preview(&m_skinData, [&] { return ShownEntry{QStringLiteral("Own photograph"), mainWindows}; });
+
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QTRY_VERIFY(mainWindows.isDecoded());
+        preview.hide();
+        QVERIFY(!mainWindows.isDecoded());
+        // Shown again, it comes at once from the ready copy and sharp soon after.
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QTRY_VERIFY(mainWindows.isDecoded());
+        QCOMPARE(preview.Image1->picture().image().size(), QSize(1600, 1000));
     }
 
     void aboutWindowDrawsWithTheStoredSkinItIsGiven()

@@ -24,10 +24,23 @@ struct Picture::Shared
     QImage image;
     QString error;
     bool decodingInBackground = false;
+    int fullImageRelease = 0; // counts releases; a decoding from before one is dropped
     QList<QImage> readyReduced; // made by the build, largest first
     QSize reducedFor; // the area `reduced` was decoded for
     QImage reduced;
 };
+
+namespace {
+
+// A JPEG large enough to be drawn from reduced copies wherever it is smaller
+// than its natural size (see imageToFill).
+bool isPhotograph(Picture::Kind kind, QSize natural)
+{
+    return kind == Picture::Kind::Jpeg
+        && qint64(natural.width()) * natural.height() > PictureMemory::PhotographFromPixels;
+}
+
+} // namespace
 
 Picture::Picture(QByteArrayView encoded, QSize naturalSize, PictureMemory::EncodedPages *encodedPages,
                  QList<QImage> reduced)
@@ -88,12 +101,11 @@ const QImage &Picture::image() const
 
 const QImage &Picture::imageToFill(QSize deviceArea) const
 {
-    if (!m_shared || deviceArea.isEmpty() || m_shared->kind != Kind::Jpeg)
+    if (!m_shared || deviceArea.isEmpty() || !isPhotograph(m_shared->kind, m_shared->naturalSize))
         return image();
     Shared &shared = *m_shared;
     const QSize natural = shared.naturalSize;
-    const bool photograph = qint64(natural.width()) * natural.height() > PictureMemory::PhotographFromPixels;
-    if (!photograph || natural.width() < 2 * deviceArea.width() || natural.height() < 2 * deviceArea.height())
+    if (natural.width() < 2 * deviceArea.width() || natural.height() < 2 * deviceArea.height())
         return image();
     if (shared.reducedFor != deviceArea) {
         shared.reducedFor = deviceArea;
@@ -142,14 +154,15 @@ void Picture::decodeInBackground(std::function<void()> done) const
     // not revived.
     const std::weak_ptr<Shared> weak = m_shared;
     const QByteArrayView encoded = m_shared->encoded;
-    QThreadPool::globalInstance()->start([application, weak, encoded, done = std::move(done)] {
+    const int release = m_shared->fullImageRelease;
+    QThreadPool::globalInstance()->start([application, weak, encoded, release, done = std::move(done)] {
         QString error;
         QImage decoded = PictureDecoder::decode(encoded, &error);
         QMetaObject::invokeMethod(
             application,
-            [weak, decoded = std::move(decoded), error, done] {
+            [weak, release, decoded = std::move(decoded), error, done] {
                 const std::shared_ptr<Shared> shared = weak.lock();
-                if (!shared)
+                if (!shared || shared->fullImageRelease != release)
                     return;
                 shared->decodingInBackground = false;
                 if (!shared->decoded) { // else a caller could not wait and decoded it itself
@@ -166,6 +179,19 @@ void Picture::decodeInBackground(std::function<void()> done) const
             },
             Qt::QueuedConnection);
     });
+}
+
+void Picture::releaseFullImage() const
+{
+    if (!m_shared || !isPhotograph(m_shared->kind, m_shared->naturalSize))
+        return;
+    Shared &shared = *m_shared;
+    if (shared.decoded && shared.image.isNull())
+        return; // failed: said once, not decoded and said again
+    ++shared.fullImageRelease;
+    shared.decodingInBackground = false;
+    shared.decoded = false;
+    shared.image = QImage();
 }
 
 bool Picture::isDecoded() const

@@ -64,6 +64,11 @@ public:
     // Decodes the full image on a worker thread, unless it is decoded or
     // being decoded; `done` runs in the event loop once image() holds it.
     void decodeInBackground(std::function<void()> done) const;
+    // Lets go of a photograph's full image (tens of megabytes), which only a
+    // showing at its natural size needs, for every copy; the next image()
+    // decodes it again, and a decoding under way is dropped. Any other
+    // picture, or a photograph that failed to decode, keeps what it has.
+    void releaseFullImage() const;
 
     // True when both pictures share the same decoded image.
     bool sharesImageWith(const Picture &other) const { return m_shared == other.m_shared; }

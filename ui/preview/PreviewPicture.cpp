@@ -51,6 +51,12 @@ void PreviewPicture::showAtNaturalSize(const Picture &picture)
     nameForZoom();
 }
 
+void PreviewPicture::releaseDecoded()
+{
+    picture().releaseFullImage();
+    m_reduced = QImage();
+}
+
 void PreviewPicture::setZoom(double zoom)
 {
     if (zoom == m_zoom || zoom <= 0)

@@ -24,6 +24,10 @@ public:
 
     // Shows `picture` at its natural size, as every showing starts.
     void showAtNaturalSize(const Picture &picture);
+    // Lets go of what only a showing needs, for the window's hidden time: a
+    // photograph's full image (Picture::releaseFullImage) and the copy
+    // reduced for a zoom.
+    void releaseDecoded();
 
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QTest>
+#include <QThreadPool>
 
 #include <csetjmp>
 #include <cstdio>
@@ -407,6 +408,68 @@ private slots:
         const QByteArray jpeg = encode(blocks(), "jpeg");
         const Picture picture(jpeg, QSize(48, 32));
         QCOMPARE(&picture.imageToFill(QSize(6, 4)), &picture.image());
+    }
+
+    void photographLetsGoOfItsFullImageForEveryCopy()
+    {
+        QImage source(1600, 1000, QImage::Format_RGB32);
+        source.fill(qRgb(30, 120, 200));
+        const QByteArray jpeg = encode(source, "jpeg");
+        const Picture picture(jpeg, source.size());
+        const Picture otherCopy = picture;
+        const QImage takenWhileShown = picture.image();
+        QVERIFY(otherCopy.isDecoded());
+
+        picture.releaseFullImage();
+        QVERIFY(!otherCopy.isDecoded());
+        QCOMPARE(otherCopy.size(), QSize(1600, 1000));
+        // What was taken from it (a copy to the clipboard, a print) stays whole.
+        QCOMPARE(takenWhileShown.size(), QSize(1600, 1000));
+        QVERIFY(closeTo(takenWhileShown.pixel(800, 500), qRgb(30, 120, 200)));
+        // Wanted again, it is decoded again.
+        const int decodes = Picture::decodeCount();
+        QCOMPARE(otherCopy.image().size(), QSize(1600, 1000));
+        QCOMPARE(Picture::decodeCount(), decodes + 1);
+    }
+
+    void smallPicturesAndFailedPhotographsKeepWhatTheyHave()
+    {
+        const QByteArray smallJpeg = encode(blocks(), "jpeg");
+        const Picture small(smallJpeg, QSize(48, 32));
+        QVERIFY(!small.image().isNull());
+        small.releaseFullImage();
+        QVERIFY(small.isDecoded());
+
+        // A photograph cut short is not decoded again, and so not reported again.
+        QImage source(1600, 1000, QImage::Format_RGB32);
+        source.fill(qRgb(200, 30, 30));
+        const QByteArray jpeg = encode(source, "jpeg");
+        const Picture cut(QByteArrayView(jpeg).first(jpeg.size() / 2), source.size());
+        QVERIFY(cut.image().isNull());
+        const QString error = cut.errorString();
+        QVERIFY(!error.isEmpty());
+        cut.releaseFullImage();
+        QVERIFY(cut.isDecoded());
+        QCOMPARE(cut.errorString(), error);
+    }
+
+    void decodingUnderWayWhenReleasedIsDropped()
+    {
+        QImage source(1600, 1000, QImage::Format_RGB32);
+        source.fill(qRgb(30, 200, 30));
+        const QByteArray jpeg = encode(source, "jpeg");
+        const Picture picture(jpeg, source.size());
+        int done = 0;
+        picture.decodeInBackground([&done] { ++done; });
+        picture.releaseFullImage();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents(); // where its result would arrive
+        QCOMPARE(done, 0);
+        QVERIFY(!picture.isDecoded());
+        // Asked for again, it is decoded again.
+        picture.decodeInBackground([&done] { ++done; });
+        QTRY_COMPARE(done, 1);
+        QCOMPARE(picture.image().size(), QSize(1600, 1000));
     }
 };
 
