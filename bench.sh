@@ -357,6 +357,10 @@ photo_table() {
   read -r a a1 a3 <<<"$(stats "$session app rss-preview" "$work/screen")"
   info_row "peak RSS MB after preview, photos (stand-ins)" "$(to_mb "$m")" "$(to_mb "$m1")" "$(to_mb "$m3")" \
     "$(to_mb "$a")" "$(to_mb "$a1")" "$(to_mb "$a3")" "$(ratio "$m" "$a")"
+  read -r m m1 m3 <<<"$(stats "$session photos rss-closed" "$work/screen")"
+  read -r a a1 a3 <<<"$(stats "$session app rss-closed" "$work/screen")"
+  info_row "RSS MB once the preview closed, photos (stand-ins)" "$(to_mb "$m")" "$(to_mb "$m1")" "$(to_mb "$m3")" \
+    "$(to_mb "$a")" "$(to_mb "$a1")" "$(to_mb "$a3")" "$(ratio "$m" "$a")"
 }
 
 met=0

@@ -9,7 +9,8 @@
 //
 // Prints one "name value" line per figure: milliseconds for times, kB for
 // peak memory (VmHWM); cpu-startup is the processor time the program used
-// until its window settled.
+// until its window settled; rss-closed the memory held (VmRSS) once the
+// preview, its picture decoded in full, was closed again by a click.
 //
 // "Final content" is decided after the fact: the server reports every drawing
 // into the window (the DAMAGE extension), and a step's time is the moment of
@@ -58,6 +59,7 @@ constexpr int QuietMs = 300;      // no change for this long: the content is fin
 constexpr int GiveUpMs = 5000;    // a step that never settles is reported as failed
 constexpr int FocusSettleMs = 150;
 constexpr int KeyGapMs = 600;     // longer than the selector's typed-search reset
+constexpr int PreviewDecodeMs = 3000; // a 12-megapixel photograph's full decode, with room
 
 double msSince(Clock::time_point start, Clock::time_point end)
 {
@@ -348,6 +350,18 @@ long peakRssKb(pid_t pid)
     return -1;
 }
 
+// The memory the program holds now, in kB.
+long rssKb(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return -1;
+}
+
 // Processor time the program has used so far, all its threads, in
 // milliseconds: the scheduler's own count in nanoseconds, not clock ticks,
 // so it stays exact on a busy machine where the wall-clock times swell.
@@ -461,6 +475,21 @@ int main(int argc, char *argv[])
             report("preview-first", drawings.firstContent(preview, clicked));
         }
         report("rss-preview", double(peakRssKb(pid)));
+        if (preview != None) {
+            // Time for the full decode of a photograph, then a click on the
+            // middle of the picture closes the preview.
+            pause(PreviewDecodeMs);
+            XWindowAttributes attributes;
+            int x = 0, y = 0;
+            Window child = None;
+            if (XGetWindowAttributes(display, preview, &attributes)
+                && XTranslateCoordinates(display, preview, root, attributes.width / 2, attributes.height / 2,
+                                         &x, &y, &child)) {
+                click(display, x, y);
+                pause(KeyGapMs);
+                report("rss-closed", double(rssKb(pid)));
+            }
+        }
     }
 
     kill(pid, SIGTERM);
