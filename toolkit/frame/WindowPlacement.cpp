@@ -172,7 +172,10 @@ void WindowPlacement::placeCentred()
 // showing centred, unless the user has moved it since.
 void WindowPlacement::followFrame()
 {
-    if (!m_window->isVisible() || --m_frameChecksLeft < 0) {
+    // Maximised, full screen or minimised by now, the window is the window
+    // system's to size, and any change of frame is that state's.
+    constexpr Qt::WindowStates NotNormal = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    if (!m_window->isVisible() || (m_window->windowState() & NotNormal) || --m_frameChecksLeft < 0) {
         stopFollowing();
         return;
     }

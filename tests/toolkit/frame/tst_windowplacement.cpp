@@ -185,6 +185,30 @@ private slots:
         QTRY_COMPARE(window.size(), Small);
     }
 
+    // The user maximises the window or makes it full screen right after it
+    // came up, while a late frame is still looked for: the window manager
+    // takes the frame away (or changes it) for that state, which is not a
+    // frame to fit the window to again; the window keeps the state.
+    void stateChosenRightAfterShowingIsKept_data() { eachShowingStartsNormal_data(); }
+
+    void stateChosenRightAfterShowingIsKept()
+    {
+        QFETCH(Qt::WindowState, state);
+        const QMargins framed(1, 20, 1, 5);
+        PlacedWindow window(m_parent.get(), Small);
+        window.placement->setFrameQuery([&window, framed](QWindow *, std::chrono::milliseconds) {
+            return std::optional(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) ? QMargins()
+                                                                                                    : framed);
+        });
+        window.show();
+        window.setWindowState(state);
+        QTRY_VERIFY(window.size() != Small);
+        const QRect stateGeometry = window.geometry();
+        QTest::qWait(100); // several of the late frame's checks
+        QVERIFY(window.windowState() & state);
+        QCOMPARE(window.geometry(), stateGeometry);
+    }
+
     // Only the first showing is centred; later ones keep the place, with
     // the size of what they show.
     void laterShowingsKeepThePlace()
