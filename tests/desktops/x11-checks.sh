@@ -221,6 +221,35 @@ check_alt_f4_preview() {
   alt_f4_hides preview "$PREVIEW" preview close_preview
 }
 
+# F11 right after the preview came up, while its placement still looks for
+# a late frame: the window fills the screen and stays so; F11 again brings
+# it back to its size.
+screen_size() { xwininfo -root | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w "x" h }'; }
+client_size() { client_geometry "$1" | awk '{ print $3 "x" $4 }'; }
+check_full_screen_preview() {
+  if [ "$WM" = none ]; then
+    result "full screen at once" n/a "no window manager: nothing makes a window full screen"
+    return
+  fi
+  if ! open_preview; then result "full screen at once" fail "no preview window came up"; return; fi
+  local before screen full back
+  before=$(client_size "$PREVIEW"); screen=$(screen_size)
+  focus_window "$PREVIEW"
+  xdotool key F11
+  eventually test "$(client_size "$PREVIEW")" = "$screen"
+  sleep 2.2 # past the placement's look for a late frame
+  full=$(client_size "$PREVIEW")
+  xdotool key F11
+  eventually test "$(client_size "$PREVIEW")" = "$before"
+  back=$(client_size "$PREVIEW")
+  if [ "$full" = "$screen" ] && [ "$back" = "$before" ]; then
+    result "full screen at once" pass "F11 ${before} -> $full, F11 again -> $back"
+  else
+    result "full screen at once" fail "F11 ${before} -> $full (screen $screen), F11 again -> $back"
+  fi
+  close_preview
+}
+
 check_minimise() {
   if [ "$WM" = none ]; then
     result minimise n/a "no window manager: nothing iconifies a window"
@@ -290,6 +319,7 @@ run_x11_checks() {
   # The preview is centred on its first showing only, so each picture gets a
   # fresh program.
   check_preview "$PREVIEW_FITTED_ENTRY"
+  check_full_screen_preview
   check_about_focus
   check_stacking
   check_alt_f4_preview; ensure_running
