@@ -46,6 +46,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -339,28 +340,20 @@ Window waitForMap(Display *display, Clock::time_point start)
     return None;
 }
 
-long peakRssKb(pid_t pid)
+// A memory figure of the program's, in kB: "VmHWM" its peak, "VmRSS" what
+// it holds now.
+long memoryKb(pid_t pid, std::string_view field)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atol(line.c_str() + 6);
+        if (line.size() > field.size() && line.starts_with(field) && line[field.size()] == ':')
+            return std::atol(line.c_str() + field.size() + 1);
     }
     return -1;
 }
-
-// The memory the program holds now, in kB.
-long rssKb(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    }
-    return -1;
-}
+long peakRssKb(pid_t pid) { return memoryKb(pid, "VmHWM"); }
+long rssKb(pid_t pid) { return memoryKb(pid, "VmRSS"); }
 
 // Processor time the program has used so far, all its threads, in
 // milliseconds: the scheduler's own count in nanoseconds, not clock ticks,
@@ -481,10 +474,10 @@ int main(int argc, char *argv[])
             pause(PreviewDecodeMs);
             XWindowAttributes attributes;
             int x = 0, y = 0;
-            Window child = None;
+            Window under = None;
             if (XGetWindowAttributes(display, preview, &attributes)
                 && XTranslateCoordinates(display, preview, root, attributes.width / 2, attributes.height / 2,
-                                         &x, &y, &child)) {
+                                         &x, &y, &under)) {
                 click(display, x, y);
                 pause(KeyGapMs);
                 report("rss-closed", double(rssKb(pid)));
