@@ -54,12 +54,12 @@ QList<QImage> reducedCopies(const QByteArray &bytes, QSize natural)
 {
     QList<QImage> copies;
     if (PictureDecoder::sniff(bytes) != PictureDecoder::Format::Jpeg
-        || qint64(natural.width()) * natural.height() <= PictureMemory::PhotographFromPixels)
+        || !PictureMemory::isPhotographSize(natural))
         return copies;
     for (int denominator : {2, 4, 8}) {
         const QSize size((natural.width() + denominator - 1) / denominator,
                          (natural.height() + denominator - 1) / denominator);
-        if (qint64(size.width()) * size.height() > PictureMemory::PhotographFromPixels)
+        if (PictureMemory::isPhotographSize(size))
             continue;
         QImage copy = JpegDecoder::decodeReduced(bytes, size);
         if (copy.size() == size && copy.format() == QImage::Format_RGB32)

@@ -26,11 +26,13 @@ frame_extents() {
   echo "${e:-0 0 0 0}"
 }
 
+# "width height" of the screen.
+screen_size() { xwininfo -root | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w, h }'; }
+
 work_area() {
   local a
   a=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d' ' -f1-4)
-  if [ -n "$a" ]; then echo "$a"; else xwininfo -root | awk '
-    /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print 0, 0, w, h }'; fi
+  if [ -n "$a" ]; then echo "$a"; else echo 0 0 $(screen_size); fi
 }
 
 is_viewable() { [ "$(client_geometry "$1" | cut -d' ' -f5)" = IsViewable ]; }
@@ -224,7 +226,6 @@ check_alt_f4_preview() {
 # F11 right after the preview came up, while its placement still looks for
 # a late frame: the window fills the screen and stays so; F11 again brings
 # it back to its size.
-screen_size() { xwininfo -root | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w "x" h }'; }
 client_size() { client_geometry "$1" | awk '{ print $3 "x" $4 }'; }
 check_full_screen_preview() {
   if [ "$WM" = none ]; then
@@ -233,7 +234,7 @@ check_full_screen_preview() {
   fi
   if ! open_preview; then result "full screen at once" fail "no preview window came up"; return; fi
   local before screen full back
-  before=$(client_size "$PREVIEW"); screen=$(screen_size)
+  before=$(client_size "$PREVIEW"); screen=$(screen_size | tr ' ' x)
   focus_window "$PREVIEW"
   xdotool key F11
   eventually test "$(client_size "$PREVIEW")" = "$screen"

@@ -36,8 +36,7 @@ namespace {
 // than its natural size (see imageToFill).
 bool isPhotograph(Picture::Kind kind, QSize natural)
 {
-    return kind == Picture::Kind::Jpeg
-        && qint64(natural.width()) * natural.height() > PictureMemory::PhotographFromPixels;
+    return kind == Picture::Kind::Jpeg && PictureMemory::isPhotographSize(natural);
 }
 
 } // namespace

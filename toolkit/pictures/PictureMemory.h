@@ -45,6 +45,11 @@ constexpr quint64 MaxPictureBytes = 256ull * 1024 * 1024;
 // it instead of being kept as the spare. Every drawn picture of the
 // program's own is smaller: it is what one switch decodes within its frame.
 constexpr qint64 PhotographFromPixels = 1'500'000;
+// Whether a picture of `size` is a photograph.
+constexpr bool isPhotographSize(QSize size)
+{
+    return qint64(size.width()) * size.height() > PhotographFromPixels;
+}
 
 // A fresh image for a decoder to fill; a null image when the size is empty
 // or the memory cannot be had.
